@@ -1,0 +1,23 @@
+# Gathers everything that the game reads at run time in assets/, beside the executable.
+set(ZORV_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+set(gathered)
+
+macro(zorv_copy_asset from to)
+    add_custom_command(OUTPUT ${ZORV_ASSET_DIR}/${to} DEPENDS ${from} COMMENT "Copying ${to}"
+                       COMMAND ${CMAKE_COMMAND} -E copy ${from} ${ZORV_ASSET_DIR}/${to})
+    list(APPEND gathered ${ZORV_ASSET_DIR}/${to})
+endmacro()
+
+file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/*)
+list(FILTER files EXCLUDE REGEX "^sound/")  # sources for the baker
+foreach(file ${files})
+    zorv_copy_asset(${CMAKE_SOURCE_DIR}/assets/${file} ${file})
+endforeach()
+
+foreach(font Lato-Black.ttf Lato-BlackItalic.ttf materialdesignicons-webfont.ttf)
+    find_file(FONT_${font} ${font} REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts
+              PATH_SUFFIXES truetype/lato truetype/materialdesignicons-webfont lato TTF)
+    zorv_copy_asset(${FONT_${font}} fonts/${font})
+endforeach()
+
+add_custom_target(zorv_assets DEPENDS ${gathered})

@@ -1,0 +1,3 @@
+#include "platform/core/Event.h"
+
+template class Event<>;

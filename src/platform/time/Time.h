@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+/// The run's clocks, in seconds. Game time is real time multiplied by the time scale.
+namespace Time {
+
+/// Game time of this frame; the fixed step while one is running.
+float Delta();
+float RealDelta();
+/// `Delta` evened out over the last few frames.
+float SmoothDelta();
+double Now();
+double RealNow();
+/// Seconds since 1970, UTC.
+double Wall();
+std::int64_t Frame();
+
+float Scale();
+void SetScale(float scale);
+
+/// Game time of one physics step.
+float FixedStep();
+void SetFixedStep(float seconds);
+bool InFixedStep();
+/// How far this frame lies between the last fixed step and the next, 0 to 1.
+float StepFraction();
+
+}  // namespace Time
