@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Assets.h"
+
+/// Bursts in the world. Each plays once where it is instantiated, then removes itself.
+namespace Effects {
+
+/// The keys under which `RegisterEffects` puts the two in the catalogue.
+inline constexpr const char* kCoinBlast = "CoinBlast";
+inline constexpr const char* kExplosion = "Explosion";
+
+/// Golden sparks, for a coin or a paid flip.
+Template CoinBlast();
+/// Fire, smoke and flying embers.
+Template Explosion();
+
+}  // namespace Effects
+
+void RegisterEffects();
