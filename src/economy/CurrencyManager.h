@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/Singleton.h"
+
+/// The player's coins, diamonds and energy, and the wall-clock countdown that gives energy back.
+/// Moments are seconds since 1970 and intervals are seconds.
+class CurrencyManager : public ZorvGame::Ultilities::Singleton<CurrencyManager> {
+public:
+    int coutnDownMinute = 5;       ///< minutes for one unit of energy
+    double timeOffSet = 0;         ///< when the running countdown began
+    double timeStartUp = 0;        ///< when the time away was caught up
+    double timeLastClose = 0;      ///< what that was measured from
+    double nextFiveMinute = 0;     ///< when the running countdown is due
+    double curremtAddTime = 0;     ///< what is left of it
+    Ref<SceneObject> textCountTp;  ///< the countdown's panel, which drops into view while it runs
+    Vec3 textCountTpInitPos{0};
+    bool isCountDown = false;
+    bool getFirstTime = false;  ///< the panel of the current countdown label is known
+    RoutineHandle currentCountdownCour;
+
+    // Writing a balance refreshes its counter. Whoever spends coins or diamonds tests the balance first.
+    static int Money();
+    static void SetMoney(int value);
+    static int Diamond();
+    static void SetDiamond(int value);
+    static int Energy();
+    /// Stops at the cap. A negative value is ignored.
+    static void SetEnergy(int value);
+    /// `balance + amount`, stopping at the limits of an integer. Use it for every credit.
+    static int Sum(int balance, int amount);
+
+    /// Never goes below 0, and costs nothing while all items are unlocked.
+    void SubtractEnergy(int sub);
+    void AddEnergy(int add);
+    /// A new countdown label has been registered.
+    void ShowEnergyCountDown();
+    void StopCountDown();
+    /// Once there is a countdown label, places its panel and starts a countdown if one is due, of which `offsetTime`
+    /// has already passed.
+    Routine EnergyCheck(double offsetTime);
+    void ResetTime(double offsetTime);
+    /// Credits the whole periods that the game was closed for.
+    void ReupdateTimeWhenStartUp();
+
+private:
+    void OnStart() override;
+    void OnAppFocus(bool focused) override;
+
+    Routine CountDownEnergy();
+    void SlidePanel(bool intoView);
+    double Period() const { return coutnDownMinute * 60.0; }
+
+    double waitingOffset_ = 0;  ///< of the checks that wait for a label: whichever goes on first takes it along
+};
