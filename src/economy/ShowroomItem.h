@@ -7,7 +7,7 @@
 #include "economy/Inventory.h"
 #include "platform/scene/Assets.h"
 
-class Material;
+struct Material;
 class MeshRenderer;
 
 /// A model of the home scene that can be browsed and bought. Its object is named like the item.

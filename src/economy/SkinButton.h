@@ -5,7 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
-class Material;
+struct Material;
 class Showroom;
 
 /// One skin of the model on show. Pressing it tries the skin on. Its first child is the lock mark.
