@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ui/Pointer.h"
+#include "platform/ui/UiLayout.h"
+
+/// Slides `content`, a child, behind its object's rectangle: by drag, with inertia and springy ends, or by the wheel.
+/// The object also needs a `UiClip`, and a graphic that receives the pointer for drags between the items.
+class ScrollView : public Component, public DragListener {
+public:
+    Ref<UiRect> content;
+    Axis axis = Axis::Horizontal;
+    /// Raised, at most once a frame, with the normalised position (x, y) after it has changed.
+    Event<Vec2> onValueChanged;
+
+    /// 0 at the left end and 1 at the right; beyond them while it is pulled past an end. 0 when everything fits.
+    float HorizontalPosition() const { return NormalizedPosition().x; }
+    void SetHorizontalPosition(float position) { SetPosition(Axis::Horizontal, position); }
+    /// 0 at the bottom and 1 at the top.
+    float VerticalPosition() const { return NormalizedPosition().y; }
+    void SetVerticalPosition(float position) { SetPosition(Axis::Vertical, position); }
+    Vec2 NormalizedPosition() const;
+
+    /// Brings `item`, somewhere in the content, as near the middle as the ends allow.
+    void ScrollTo(const SceneObject& item);
+    bool IsMoving() const { return dragging_ || velocity_ != 0 || Overshoot() != 0; }
+
+private:
+    void OnLateUpdate() override;
+    void OnDragBegin(const PointerEvent& start) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnDragEnd() override { dragging_ = false; }
+    void OnWheel(float notches) override;
+
+    void SetPosition(Axis along, float position);
+    void Coast(float seconds);
+    float Along(Vec2 canvasPoint) const;
+    /// How far the content is slid from its left or top end, 0 to `Range()`.
+    float Offset() const;
+    void SetOffset(float offset);
+    float Range() const;
+    float Overshoot() const;
+
+    bool dragging_ = false;
+    float grabbedAt_ = 0;  ///< the offset plus the finger's place, which a drag keeps constant
+    float velocity_ = 0;   ///< canvas units a second
+    float lastOffset_ = 0;
+    Vec2 reported_{-1};
+};
