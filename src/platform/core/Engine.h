@@ -32,7 +32,8 @@ enum class Phase {
     Audio,
     Draw,  ///< then: end-of-frame routines, destruction
     EndOfFrame,
-    Quit,  ///< once, after the components have heard of it
+    Pause,  ///< when the app is paused, after the components have heard of it: no frames come until it resumes
+    Quit,   ///< once, after the components have heard of it
     Count
 };
 

@@ -9,6 +9,8 @@
 class EmptyReference : public std::logic_error {
 public:
     EmptyReference() : std::logic_error("used a reference to something that is not there") {}
+    /// Kept out of line: a debugger stops here to show who did it.
+    [[noreturn]] static void Throw();
 };
 
 /// A slot and its generation: tells whether a `Referable` still lives.
@@ -53,7 +55,10 @@ public:
     explicit operator bool() const { return life_.IsAlive(); }
     /// The target, or null.
     T* Get() const { return life_.IsAlive() ? target_ : nullptr; }
-    T* operator->() const { return life_.IsAlive() ? target_ : throw EmptyReference(); }
+    T* operator->() const {
+        if (!life_.IsAlive()) EmptyReference::Throw();
+        return target_;
+    }
     T& operator*() const { return *operator->(); }
 
     /// All empty references are equal.
