@@ -30,6 +30,8 @@ public:
 private:
     Routine Shake(Ref<VirtualCamera> camera, float seconds);
     Routine Zoom(Ref<VirtualCamera> camera);
+
+    RoutineHandle zoom_;
 };
 
 }  // namespace ZorvGame::Ultilities

@@ -50,6 +50,9 @@ public:
 private:
     struct Opening;
 
+    void BeginLevel();
+    void HoldRevivedBike();
+    void ResetScore();
     void PlaceBike(const Template& bike, Vec3 spawnPoint, bool respawn);
     void PutOnTrack(BikeController& bike);
     void RunOpening(Opening opening);
