@@ -2,6 +2,7 @@
 
 #include "framework/ButtonManager.h"
 #include "framework/PopupData.h"
+#include "platform/ui/Pointer.h"
 
 class UiButton;
 
@@ -10,7 +11,7 @@ namespace ZorvGame::Ultilities {
 /// Routes the button on its object through `ButtonManager`'s table. A press is dropped while the UI is busy;
 /// otherwise it clicks, bounces for 0.3 s and then raises the table's click binding. Finger down and up are passed
 /// on at once. A name that the table lacks is reported, and the button then does nothing.
-class ButtonEvents : public Component {
+class ButtonEvents : public Component, public PointerListener {
 public:
     explicit ButtonEvents(ButtonName name = ButtonName::None) : buttonName(name) {}
 
@@ -26,8 +27,8 @@ public:
     Ref<UiButton> button;
 
     void OnClick();
-    void OnPointerDown();
-    void OnPointerUp();
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     /// Switches pointer input off for half a second, so that no second press slips through.
     static Routine DelayPress();
 

@@ -140,6 +140,10 @@ public:
     void ShowBikePanel(bool show);
     void ShowCharacterGUI(bool show);
     void ShowStorePanel(bool show);
+    /// The race HUD: without its pause and restart buttons on the tutorial level.
+    void ShowGamePanel();
+    /// Closes the currency bar at once.
+    void CloseCurrencyBar();
     void ShowSettingPanel(bool show);
     void ShowPausePanel(bool show);
     /// Leaves the settings at home, or the pause in a race.
@@ -229,6 +233,8 @@ public:
     void ShowSomeThingWentWrong();
     void ShowNomoreEnergy();
 
+    /// Asks for an interstitial in the name of the current level. Nothing waits for it.
+    void RequestInterstitial(const std::string& placement);
     void ShowRectangleBanner(bool show);
     void ShowRectangleBannerWithSmallBanner(bool show);
 
@@ -255,17 +261,19 @@ private:
         CURRENCY currency;
         int value;
         Ref<SceneObject> effect;
-        bool credited = false;
     };
 
     void OnAppQuit() override;
 
     void LeaveStore();
-    void ShowLetsRaceAfter(float delay);
-    void ShowHudAfterPause();
+    void Later(float delay, Action step);
+    void KeepBusy(float seconds);
+    void Pause();
+    void Resume();
     void PickLevel(int position);
     Routine ISpawnLevelItem();
     Routine IItemEffectIn(bool isTheme);
+    static void Credit(const FlyIn& flyIn);
     Routine DelayMoneyEffect(std::shared_ptr<FlyIn> flyIn);
     void ShowMessage(POPUP message, bool GUIManager::*isShowing);
     Routine CloseMessage(POPUP message, bool GUIManager::*isShowing);

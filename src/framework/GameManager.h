@@ -51,6 +51,8 @@ public:
 
     void SwitchGameStatus(GAMESTATUS status);
     void SlowMotion(bool slow);
+    /// There is a bike, it has neither crashed nor finished, and the level is not being left or restarted.
+    bool IsRaceRunning() const;
     /// Ends a try of a new bike: selects the player's own again and forgets it. Without a try it does nothing.
     void RestoreOwnBike();
 
@@ -98,9 +100,11 @@ private:
     void OnSceneLoaded(const std::string& scene);
     Ref<SceneDataHelper> AttachToScene(const std::string& scene, std::string_view tag);
     Routine StartUp();
+    void StartTutorialLevel();
     Routine RemoveOpeningScreen();
 
     void PayX3(std::vector<int> dontClose);
+    void ReviveAtCheckPoint();
     void CloseLoseScreen();
     void LeaveResults(bool afterScreenHasClosed);
     void BehindLoadingPanel(float delay, Action action);

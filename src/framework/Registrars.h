@@ -14,33 +14,48 @@ class UiImage;
 class UiRect;
 class UiText;
 
-/// The gas control.
-class AddGasTarget : public Component {
+namespace ZorvGame::Ultilities {
+class GUIManager;
+}
+
+/// One of the four race controls.
+class ControlRegistrar : public Component {
 public:
     Ref<UiButton> button;
-    Ref<PointerTrigger> eventTrigger;
 
-    /// Tells the bike that the gas has just been pressed.
-    void OnClickGass(bool click);
+protected:
+    using TargetField = Ref<SceneObject> ZorvGame::Ultilities::GUIManager::*;
+    using ButtonField = Ref<UiButton> ZorvGame::Ultilities::GUIManager::*;
+    ControlRegistrar(TargetField targetField, ButtonField buttonField);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    const TargetField targetField_;
+    const ButtonField buttonField_;
 };
 
-class AddReverseTarget : public Component {
-    void OnEnable() override;
-    void OnDisable() override;
+class AddGasTarget : public ControlRegistrar {
+public:
+    AddGasTarget();
+
+    Ref<PointerTrigger> eventTrigger;
+
+    /// Tells the bike that the gas has just been pressed.
+    void OnClickGass(bool click);
 };
 
-class AddLeftLeanTarget : public Component {
-    void OnEnable() override;
-    void OnDisable() override;
+struct AddReverseTarget : ControlRegistrar {
+    AddReverseTarget();
 };
 
-class AddRightLeanTarget : public Component {
-    void OnEnable() override;
-    void OnDisable() override;
+struct AddLeftLeanTarget : ControlRegistrar {
+    AddLeftLeanTarget();
+};
+
+struct AddRightLeanTarget : ControlRegistrar {
+    AddRightLeanTarget();
 };
 
 /// The race HUD's labels and progress bar.

@@ -162,3 +162,10 @@ int Tweens::CountPlaying(int id) {
     const auto plays = [id](const auto& tween) { return tween->id == id && tween->IsPlaying(); };
     return static_cast<int>(std::ranges::count_if(PerRun<Player>().tweens, plays));
 }
+
+int Tweens::CountMoving(int id) {
+    const auto moves = [id](const auto& tween) {
+        return tween->id == id && tween->IsPlaying() && (tween->realTime || Time::Scale() > 0);
+    };
+    return static_cast<int>(std::ranges::count_if(PerRun<Player>().tweens, moves));
+}

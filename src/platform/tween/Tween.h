@@ -79,5 +79,7 @@ Tween Punch(SceneObject& object, TweenProperty property, float seconds, const Pu
 void Kill(const Referable& target, bool complete = false);
 void KillById(int id, bool complete = false);
 int CountPlaying(int id);
+/// The same without those that stand still because game time does.
+int CountMoving(int id);
 
 }  // namespace Tweens
