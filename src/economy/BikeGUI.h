@@ -18,8 +18,6 @@ public:
     void BuyBikeSkinWithCoin() { BuySkin(); }
     void BuyBikeSkinWithAds() { GrantSkin(); }
 
-    ShowroomItem& Item() const override;
-
 private:
     void OnEnable() override;
     void OnDisable() override;

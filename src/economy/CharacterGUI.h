@@ -19,8 +19,6 @@ public:
     void BuyCharacterSkinWithCoin() { BuySkin(); }
     void BuyCharacterSkinWithAds() { GrantSkin(); }
 
-    ShowroomItem& Item() const override;
-
 private:
     void OnEnable() override;
     void OnDisable() override;

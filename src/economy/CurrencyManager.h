@@ -1,16 +1,17 @@
 #pragma once
 
 #include "foundation/Singleton.h"
+#include "platform/time/DateTime.h"
 
 /// The player's coins, diamonds and energy, and the wall-clock countdown that gives energy back.
-/// Moments are seconds since 1970 and intervals are seconds.
+/// Intervals are seconds.
 class CurrencyManager : public ZorvGame::Ultilities::Singleton<CurrencyManager> {
 public:
     int coutnDownMinute = 5;       ///< minutes for one unit of energy
-    double timeOffSet = 0;         ///< when the running countdown began
-    double timeStartUp = 0;        ///< when the time away was caught up
-    double timeLastClose = 0;      ///< what that was measured from
-    double nextFiveMinute = 0;     ///< when the running countdown is due
+    DateTime timeOffSet;         ///< when the running countdown began
+    DateTime timeStartUp;        ///< when the time away was caught up
+    DateTime timeLastClose;      ///< what that was measured from
+    DateTime nextFiveMinute;     ///< when the running countdown is due
     double curremtAddTime = 0;     ///< what is left of it
     Ref<SceneObject> textCountTp;  ///< the countdown's panel, which drops into view while it runs
     Vec3 textCountTpInitPos{0};

@@ -44,7 +44,7 @@ private:
     Routine EndPhase();
     Routine IShowNextButton();
     Routine CountDown();
-    void LeaveByItself();
 
+    int stars_ = 0;
     bool endPhaseBegun_ = false;
 };

@@ -28,7 +28,7 @@ public:
 
     Inventory::Kind Kind() const { return kind_; }
     /// The model on show.
-    virtual ShowroomItem& Item() const = 0;
+    ShowroomItem& Item() const;
 
     /// Asks for a rewarded ad, which counts towards the selected skin or else the model.
     void AdsUnlock();
@@ -65,6 +65,8 @@ private:
     /// Tells the UI hub and the player which model is on show.
     virtual void Present(SceneObject& model) = 0;
 
+    int IndexOfCurrent() const;
+    void ShowOnly(int index) const;
     void Show(int index);
     void AnimateArrow(SceneObject& arrow, bool usable);
     void TakeBackPreview();

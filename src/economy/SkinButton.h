@@ -26,6 +26,9 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
+    /// Selects this button, marks it and puts its skin on the model.
+    void TryOn();
+
     virtual Showroom& Owner() const = 0;
     /// Tells the UI hub that this is the selected one.
     virtual void Select() = 0;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "platform/core/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/tween/Ease.h"
+#include "platform/ui/UiImage.h"
 
 class Animator;
-class UiImage;
 class UiRect;
 class UiText;
 
@@ -18,6 +16,7 @@ public:
     std::string itemName;
     Ref<UiText> firstText, secondText;
     Ref<UiImage> frame;
+    BoxStyle unlockIconFrame;  ///< the look that the frame takes once unlocked
     Ref<SceneObject> tapEffect, warningEffect;  ///< optional
     Ref<Animator> glowEffect;                   ///< optional; triggers "Tap" and "Warning"
     Ref<SceneObject> lockImage;
@@ -42,4 +41,8 @@ protected:
     void SetPressable(bool pressable);
     /// The card has been chosen: the menu moves on after `delay` seconds, and takes no other press meanwhile.
     void MoveOnAfter(float delay);
+
+private:
+    /// Swells and settles, showing `effect` meanwhile.
+    void Pulse(Ref<SceneObject> effect, const char* glowTrigger, Ease ease);
 };
