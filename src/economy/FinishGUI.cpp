@@ -1,6 +1,5 @@
 #include "economy/FinishGUI.h"
 
-#include "ads/AdsManager.h"
 #include "economy/CurrencyManager.h"
 #include "economy/PopupElements.h"
 #include "economy/Progress.h"
@@ -17,7 +16,6 @@
 #include "platform/ui/UiText.h"
 
 using namespace ZorvGame::Ultilities;
-using namespace Base::Ads;
 
 namespace {
 
@@ -70,8 +68,7 @@ void AskForWinInterstitial() {
     GameManager& game = GameManager::Instance();
     if (GameDatas::ShowInterAtFinish() != "true" || std::exchange(game.hasJustShowAds, false)) return;
     game.DelayFucn(1.5f, [] {
-        AdsManager::ShowInterstitial([](AdEvent, AdType) {}, "ad_interstitial_win",
-                                     "CurrentLevel " + GUIManager::Instance().CurrentThemeLevel());
+        GUIManager::Instance().RequestInterstitial("ad_interstitial_win");
         SoundManager::Instance().PlaySound(SoundName::PopUI, AudioSetting::Default, 1);
     });
 }

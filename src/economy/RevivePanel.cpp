@@ -51,8 +51,7 @@ Routine RevivePanel::CountDown() {
     while (!GUIManager::Instance().allowPressButton()) co_await NextFrame();
 
     GUIManager& gui = GUIManager::Instance();
-    AdsManager::ShowInterstitial([](AdEvent, AdType) {}, "ad_interstitial_reviveautoclose",
-                                 "CurrentLevel " + gui.CurrentThemeLevel());
+    gui.RequestInterstitial("ad_interstitial_reviveautoclose");
     gui.ShowReviveGUI(false);
     GameManager::Instance().DelayFucn(1, [] { PopupManager::Instance().ShowPopup(POPUP::LosePanel); });
 }
