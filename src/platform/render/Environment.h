@@ -16,8 +16,8 @@ struct Atmosphere {
     Vec3 sunGlowDirection{0, 0.3f, -1};
 
     /// The light on faces in shade that look up, and on those that look down.
-    Color skyLight = Color::Hex(0xA9B8D6);
-    Color groundLight = Color::Hex(0x8A8078);
+    Color skyLight = Color::Hex(0x9AA9C8);
+    Color groundLight = Color::Hex(0x857B74);
 
     /// Fog starts at this distance, hides half at `fogHalf`, and nears the whole only slowly beyond.
     float fogStart = 30;

@@ -40,6 +40,15 @@ private:
     std::vector<std::pair<std::string, GLint>> uniforms_;
 };
 
+struct Attribute {
+    GLint count;
+    GLenum type;  ///< bytes reach the shader as 0 to 1
+    std::size_t offset;
+};
+
+/// Lays the bound buffer's vertices out for the bound vertex array, at locations from 0 up.
+void DescribeVertex(GLsizei stride, std::initializer_list<Attribute> attributes);
+
 inline Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
 }

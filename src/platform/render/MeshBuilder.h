@@ -53,7 +53,7 @@ public:
     using Outline = std::vector<Vec2>;
 
     MeshBuilder& Use(Paint paint);
-    /// Round shapes show their facets (the default), or blend them. Creases of more than 50° stay sharp.
+    /// Round shapes show their facets (the default), or blend them. Sharp creases stay sharp.
     MeshBuilder& Flat();
     MeshBuilder& Smooth();
 

@@ -1,0 +1,19 @@
+uniform vec3 horizon;
+uniform vec3 top;
+uniform float gradient;
+uniform vec4 glow;
+uniform vec3 toGlow;
+
+in vec3 ray;
+out vec4 pixel;
+
+void main() {
+    vec3 direction = normalize(ray);
+    float low = 1.0 - clamp(direction.y * gradient, 0.0, 1.0);
+    vec3 color = mix(top, horizon, low * low);
+
+    float away = 1.0 - dot(direction, toGlow);
+    float halo = 0.75 / (1.0 + away * 45.0);
+    float disc = clamp((0.0016 - away) * 6000.0, 0.0, 1.0);
+    pixel = vec4(mix(color, glow.rgb + disc * 0.2, max(halo, disc) * glow.a), 1.0);
+}

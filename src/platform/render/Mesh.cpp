@@ -1,0 +1,89 @@
+#include "platform/render/Mesh.h"
+
+#include <cstddef>
+#include <glm/common.hpp>
+#include <utility>
+
+#include "platform/render/Display.h"
+#include "platform/render/Gl.h"
+#include "platform/render/MeshBuilder.h"
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
+    : vertices_(std::move(vertices)), indices_(std::move(indices)) {
+    Measure();
+}
+
+MeshRef Mesh::Deferred(Recipe recipe, std::optional<Bounds> bounds) {
+    const std::shared_ptr<Mesh> mesh(new Mesh);
+    mesh->recipe_ = std::move(recipe);
+    mesh->bounds_ = bounds;
+    return mesh;
+}
+
+Mesh::~Mesh() {
+    if (!vertexArray_ || !Display::IsOpen()) return;
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(buffers_.size(), buffers_.data());
+}
+
+const std::vector<Vertex>& Mesh::Vertices() const {
+    Model();
+    return vertices_;
+}
+
+const std::vector<std::uint32_t>& Mesh::Indices() const {
+    Model();
+    return indices_;
+}
+
+const Bounds& Mesh::GetBounds() const {
+    if (!bounds_) Model();
+    return *bounds_;
+}
+
+bool Mesh::IsGlossy() const {
+    Model();
+    return glossy_;
+}
+
+void Mesh::Draw() const {
+    if (Indices().empty()) return;
+    if (!vertexArray_) Upload();
+    glBindVertexArray(vertexArray_);
+    glDrawRangeElements(GL_TRIANGLES, 0, vertices_.size() - 1, indices_.size(), GL_UNSIGNED_INT, nullptr);
+}
+
+void Mesh::Model() const {
+    if (!recipe_) return;
+    MeshBuilder builder;
+    recipe_(builder);
+    recipe_ = nullptr;
+    vertices_ = std::move(builder.vertices_);
+    indices_ = std::move(builder.indices_);
+    Measure();
+}
+
+void Mesh::Measure() const {
+    const Vec3 first = vertices_.empty() ? Vec3(0) : vertices_.front().position;
+    Bounds bounds{first, first};
+    for (const Vertex& vertex : vertices_) {
+        bounds = {glm::min(bounds.low, vertex.position), glm::max(bounds.high, vertex.position)};
+        glossy_ |= vertex.gloss > 0;
+    }
+    bounds_ = bounds;
+}
+
+void Mesh::Upload() const {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(buffers_.size(), buffers_.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(indices_[0]), indices_.data(), GL_STATIC_DRAW);
+
+    Gl::DescribeVertex(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                        {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                                        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, gloss)}});
+}

@@ -1,0 +1,117 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Display.h"
+#include "platform/render/Live.h"
+#include "platform/render/ParticlePass.h"
+#include "platform/render/PostProcess.h"
+#include "platform/render/ScenePass.h"
+
+namespace {
+
+struct RenderState {
+    std::function<void(Vec2i)> overlay;
+    int mipLimit = 0;
+    RenderStats stats;
+};
+
+/// The state in which each pass starts, whatever the last one left.
+void ResetDevice() {
+    for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST, GL_DITHER}) glDisable(feature);
+    glBlendEquation(GL_FUNC_ADD);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+}
+
+/// Everything of the run that lives on the device. It is made for the first picture.
+class Painter {
+public:
+    /// Without a camera the overlay is drawn on black.
+    const RenderTarget& Draw(const Camera* camera, Vec2i size, bool withOverlay) {
+        stats_ = {};
+        const RenderTarget& picture = Sized(picture_, RenderTarget::Kind::Picture, size);
+        ResetDevice();
+        if (camera) {
+            DrawScene(*camera, picture);
+        } else {
+            picture.Bind();
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        if (withOverlay) DrawOverlay(picture);
+        ResetDevice();
+        return picture;
+    }
+
+private:
+    static const RenderTarget& Sized(std::optional<RenderTarget>& target, RenderTarget::Kind kind, Vec2i size) {
+        if (!target || target->Size() != size) target.emplace(kind, size);
+        return *target;
+    }
+
+    void DrawScene(const Camera& camera, const RenderTarget& picture) {
+        const Vec2i size = picture.Size();
+        const RenderTarget& samples = Sized(samples_, RenderTarget::Kind::Scene, size);
+        const SceneView view(camera, static_cast<float>(size.x) / size.y);
+        scene_.Draw(view, samples, stats_);
+        particles_.DrawInWorld(view, stats_);
+        ResetDevice();
+
+        const PostProcess* effects = Live<PostProcess>::Latest();
+        if (!effects || !effects->colorFringe) return samples.CopyTo(picture);
+        const RenderTarget& sharp = Sized(beforeEffects_, RenderTarget::Kind::Picture, size);
+        samples.CopyTo(sharp);
+        picture.Bind();
+        sharp.BindTexture();
+        fringe_.Use();
+        fringe_.Set("strength", effects->fringeStrength);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    void DrawOverlay(const RenderTarget& picture) {
+        picture.Bind();
+        if (const auto& overlay = PerRun<RenderState>().overlay) overlay(picture.Size());
+        ResetDevice();
+        particles_.DrawOverUi(Screen::CanvasSize(), stats_);
+    }
+
+    RenderStats& stats_ = PerRun<RenderState>().stats;
+    ScenePass scene_;
+    ParticlePass particles_;
+    Gl::Program fringe_{"fringe"};
+    std::optional<RenderTarget> samples_, beforeEffects_, picture_;
+};
+
+}  // namespace
+
+void Renderer::DrawFrame() {
+    PerRun<Painter>().Draw(Camera::Main().Get(), Screen::Size(), true).CopyToWindow();
+}
+
+Image Renderer::Capture() {
+    Display::OpenOffscreen();
+    return PerRun<Painter>().Draw(Camera::Main().Get(), Screen::Size(), true).Read();
+}
+
+Image Renderer::Capture(const Camera& camera, Vec2i size) {
+    Display::OpenOffscreen();
+    const bool withOverlay = std::ranges::any_of(camera.stack, [](const Ref<Camera>& over) { return bool(over); });
+    return PerRun<Painter>().Draw(&camera, size, withOverlay).Read();
+}
+
+void Renderer::SetOverlay(std::function<void(Vec2i)> draw) {
+    PerRun<RenderState>().overlay = std::move(draw);
+}
+
+int Renderer::MipLimit() {
+    return PerRun<RenderState>().mipLimit;
+}
+
+void Renderer::SetMipLimit(int levels) {
+    PerRun<RenderState>().mipLimit = std::max(0, levels);
+}
+
+const RenderStats& Renderer::Stats() {
+    return PerRun<RenderState>().stats;
+}

@@ -1,0 +1,76 @@
+#include "platform/render/Texture.h"
+
+#include <bit>
+#include <map>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Display.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+struct LoadedTextures {
+    std::map<std::string, TextureRef> byKey;
+};
+
+Image ReadAsset(const std::string& key) {
+    for (const char* extension : {".png", ".jpg"}) {
+        if (auto image = Image::Read(Engine::AssetPath("textures/" + key + extension))) return std::move(*image);
+    }
+    Log::Warning("The picture {} is missing", key);
+    return Image::Filled({1, 1}, Color::Hex(0x808080));
+}
+
+void Upload(const Image& image, GLint wrap) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+TextureRef Texture::Load(const std::string& key) {
+    TextureRef& loaded = PerRun<LoadedTextures>().byKey[key];
+    if (!loaded) {
+        const std::shared_ptr<Texture> texture(new Texture);
+        texture->key_ = key;
+        loaded = texture;
+    }
+    return loaded;
+}
+
+TextureRef Texture::FromImage(Image image, Wrap wrap) {
+    const std::shared_ptr<Texture> texture(new Texture);
+    texture->image_ = std::move(image);
+    texture->wrap_ = wrap;
+    return texture;
+}
+
+Texture::~Texture() {
+    if (name_ && Display::IsOpen()) glDeleteTextures(1, &name_);
+}
+
+Vec2i Texture::Size() const {
+    return Pixels().size;
+}
+
+void Texture::Bind() const {
+    const bool isNew = name_ == 0;
+    if (isNew) glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (isNew) Upload(Pixels(), wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+
+    const int smallestLevel = std::bit_width(static_cast<unsigned>(std::max(Size().x, Size().y))) - 1;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::min(Renderer::MipLimit(), smallestLevel));
+}
+
+const Image& Texture::Pixels() const {
+    if (!image_) image_ = ReadAsset(key_);
+    return *image_;
+}
