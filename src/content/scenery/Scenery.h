@@ -30,7 +30,7 @@ struct TrackSample {
 };
 
 struct SceneryPlan {
-    LEVELTHEME theme{};
+    ZorvGame::Ultilities::LEVELTHEME theme{};
     int level = 0;  ///< within the theme, from 0: picks the hour of the day, the landmarks and the dressing
     /// From one end of the slab to the other. It runs towards −x and never turns more than 45° from that.
     std::vector<TrackSample> track;

@@ -20,6 +20,6 @@ constexpr std::array kLooks{
 
 }  // namespace
 
-const ThemeLook& LookOf(LEVELTHEME theme) {
+const ThemeLook& LookOf(ZorvGame::Ultilities::LEVELTHEME theme) {
     return kLooks.at(static_cast<int>(theme));
 }

@@ -16,4 +16,4 @@ struct ThemeLook {
     Color dust;  ///< what a wheel throws up
 };
 
-const ThemeLook& LookOf(LEVELTHEME theme);
+const ThemeLook& LookOf(ZorvGame::Ultilities::LEVELTHEME theme);
