@@ -107,14 +107,16 @@ private:
 
     AudioClip ClipOf(SoundName sound) const;
     AudioSource& Take(AudioClip clip, const AudioSetting& setting);
-    void Play(AudioSource& source, const AudioSetting& setting, float volume);
+    AudioSource& TakeAt(AudioClip clip, const AudioSetting& setting, Vec3 pos, float minDistance, float maxDistance);
+    void Play(AudioSource& source, const AudioSetting& setting, float volume, bool fade);
     void GiveBack(AudioSource& source);
     Ref<AudioSource> SourceOf(AudioClip clip) const;
     void Mute(MixerGroup group, bool mute, bool fade);
     float StoredDecibels(MixerGroup group) const;
     void StartFor(Ref<AudioSource> source, Routine routine);
+    void StopFor(Ref<AudioSource> source);
 
-    Routine GiveBackAtEnd(Ref<AudioSource> source);
+    Routine PlayOut(Ref<AudioSource> source, AudioSetting setting, float volume, bool fade);
     Routine FadeIn(Ref<AudioSource> source, float volume);
     Routine FadeOut(Ref<AudioSource> source);
     Routine FadeOutAndGiveBack(Ref<AudioSource> source);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <map>
 #include <memory>
-#include <optional>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "platform/core/Engine.h"
+
+class SceneObject;
 
 /// A command that did not hold.
 class DriveError : public std::runtime_error {
@@ -20,12 +22,12 @@ struct DriverOptions {
     std::uint64_t seed = 1;
 };
 
-/// The whole game on a virtual clock, played through real pointer input. Whatever does not hold throws `DriveError`.
+/// The whole game on a virtual clock, played through real pointer input. Whatever does not hold throws `DriveError`,
+/// and so does a frame in which a callback or routine fails.
 class Driver {
 public:
-    /// Starts the game as a player does.
+    /// The game starts with the first frame, so stored values can be set before it.
     explicit Driver(DriverOptions options);
-    ~Driver();
 
     /// Runs a script: one command a line, as docs/driving.md lists them.
     void Run(const std::string& script);
@@ -34,22 +36,41 @@ public:
     /// Lets real time pass.
     void Wait(double seconds);
     void Until(const std::string& what, const std::function<bool()>& holds, double limit = 180);
-    void Tap(const std::string& button);
-    /// A finger on "gas", "reverse", "left" or "right".
+    /// Waits for the button to be there and the UI idle, then touches it: in the middle, or at another share of it.
+    void Tap(const std::string& button, Vec2 share = Vec2(0.5f));
+    /// A finger on "gas", "reverse", "left" or "right", from the next frame on. Holding again is harmless.
     void Hold(const std::string& control, bool held);
+    /// Seeded random touches, holds, pauses and focus changes. Fails on a screen that has no way on.
+    void Monkey(double seconds);
     void Shot(const std::string& file);
 
     bool HasText(const std::string& part) const;
     bool HasButton(const std::string& name) const;
+    /// No panel is moving and touches get through.
+    bool IsIdle() const;
+    std::string Status() const;
+    /// What `dump` prints.
+    nlohmann::json State() const;
 
-    /// Quits as a player does, and starts again `secondsAway` later.
+    /// Minimises the app and brings it back `secondsAway` later.
+    void Minimise(double secondsAway);
+    /// Quits as a player does; the next frame starts the game again, `secondsAway` later.
     void Restart(double secondsAway = 0);
+    /// From a fresh start, gets past the age gate and the start ads to the scene "Loading".
+    void Launch();
     /// From a fresh start, goes straight into that race and runs until it is under way.
     void Level(const std::string& scene, const std::string& bike = "Bike_01");
     /// From a fresh start, goes straight to the main panel, as a player who has ridden the tutorial.
     void Home();
 
+    const DriverOptions& Options() const { return options_; }
+
 private:
+    void StartEngine(double wallClock);
+    void SkipOpening();
+
     DriverOptions options_;
     std::unique_ptr<Engine> engine_;
+    bool launched_ = false;
+    std::map<std::string, Ref<SceneObject>> held_;
 };

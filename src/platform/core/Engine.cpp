@@ -64,6 +64,8 @@ Engine::Engine(EngineOptions options) {
     if (current) throw std::logic_error("an engine is running already");
     current = std::make_unique<Run>();
     current->options = std::move(options);
+    std::error_code leftToTheFirstWrite;
+    std::filesystem::create_directories(current->options.dataDir, leftToTheFirstWrite);
     // Made first so that they go last: the other systems may use them as they end.
     PerRun<Clock>();
     PerRun<World>();

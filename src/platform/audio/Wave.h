@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// The head of a WAVE file that holds 16-bit samples or IMA ADPCM blocks.
+struct WaveInfo {
+    bool compressed = false;
+    int channels = 0;
+    int rate = 0;
+    int blockBytes = 0;
+    int framesPerBlock = 1;
+    std::uint32_t dataOffset = 0, dataBytes = 0;
+
+    /// Empty when the file is missing or of another kind.
+    static std::optional<WaveInfo> Read(const std::string& path);
+    std::string ReadData(const std::string& path) const;
+    double Seconds() const { return static_cast<double>(dataBytes / blockBytes) * framesPerBlock / rate; }
+};
