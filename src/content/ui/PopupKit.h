@@ -32,7 +32,7 @@ struct ElementDef {
     Anchor anchor = Anchor::Fill;
     Vec2 at{0}, size{0};
     float showDelay = 0, closeDelay = 0;  ///< seconds
-    ZorvGame::Ultilities::SoundName sound{}, closeSound{};
+    SoundName sound{}, closeSound{};
     Action onShow, onClose;
 };
 
