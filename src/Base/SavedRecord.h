@@ -28,6 +28,7 @@ struct SavedRecord {
     }
     /// Appends the fields of the base class `baseName`.
     SavedRecord Inheriting(std::string_view baseName, std::vector<SavedField> inherited) &&;
+    std::string ToJsonText() const;
 };
 
 /// A text that is stored as null while it is empty.

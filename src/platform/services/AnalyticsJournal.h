@@ -5,7 +5,7 @@
 #include "platform/services/Analytics.h"
 
 /// analytics.jsonl: one record a line, as {"kind", "name", "parameters", "time"}.
-/// A full journal becomes analytics.old.jsonl, so the two together stay under twice the limit.
+/// A full journal becomes analytics.old.jsonl, so the two together stay about twice the limit at most.
 namespace AnalyticsJournal {
 
 inline constexpr std::size_t kSizeLimit = 1 << 20;
