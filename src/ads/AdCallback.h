@@ -18,10 +18,6 @@ struct ShowOrder {
     AdCallback onSuccess;
     std::string placementName = kDefaultName;
     std::string itemName = kDefaultName;
-
-    void Answer(AdEvent event, AdType type) const {
-        if (onSuccess) onSuccess(event, type);
-    }
 };
 
 }  // namespace Base::Ads

@@ -135,6 +135,8 @@ public:
     /// The status hub: counts, paces, toasts, starts backups and tells analytics. It never throws.
     static void SetStatus(AdType adType, AdEvent adEvent, const std::string& placementName, const std::string& itemName,
                           AdMediation mediation, const std::string& adUnitId);
+    /// Starts AdMob, and then sets that format up.
+    void StartBackup(AdType format);
     static void ShowNotice(AdEvent status);
     /// Holds game time and sound for a full-screen ad. Letting go leaves the pause menu and slow motion as they are.
     static void PauseApp(bool pause);
@@ -161,6 +163,10 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnAppPause(bool paused) override;
+
+    Routine StartNetwork(AdMediation network, bool isBackupMode);
+
+    RoutineHandle showingAdOpen_;
 };
 
 }  // namespace Base::Ads

@@ -15,6 +15,7 @@ struct Clock {
     float fixedStep = 0.02f;
     std::int64_t frame = 0, simulatedSteps = 0;
     bool inFixedStep = false;
+    bool held = false;
 
     void BeginFrame(double elapsed);
     /// Whether another fixed step is due; it is then counted as taken.

@@ -19,17 +19,17 @@ Clock& TheClock() {
 void Clock::BeginFrame(double elapsed) {
     unclampedNow += elapsed;
     elapsed = std::clamp(elapsed, 0.0, kLongestFrame);
-    frameScale = scale;
+    frameScale = held ? 0 : scale;
     realDelta = static_cast<float>(elapsed);
-    delta = realDelta * scale;
+    delta = realDelta * frameScale;
     smoothRealDelta = Lerp(smoothRealDelta, realDelta, frame++ == 0 ? 1 : kSmoothing);
     realNow += elapsed;
-    now += elapsed * scale;
-    unstepped += elapsed * scale;
+    now += elapsed * frameScale;
+    unstepped += elapsed * frameScale;
 }
 
 bool Clock::TakeStep() {
-    if (scale == 0 || unstepped + kTolerance < fixedStep) return false;
+    if (held || scale == 0 || unstepped + kTolerance < fixedStep) return false;
     unstepped -= fixedStep;
     return true;
 }
@@ -69,6 +69,14 @@ float Time::Scale() {
 
 void Time::SetScale(float scale) {
     TheClock().scale = std::max(scale, 0.0f);
+}
+
+bool Time::IsHeld() {
+    return TheClock().held;
+}
+
+void Time::SetHeld(bool held) {
+    TheClock().held = held;
 }
 
 float Time::FixedStep() {

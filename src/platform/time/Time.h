@@ -18,6 +18,10 @@ std::int64_t Frame();
 
 float Scale();
 void SetScale(float scale);
+/// While it is held, game time stands still whatever the scale is. For what interrupts the game from outside: the
+/// scale stays the game's own, and holds again afterwards.
+bool IsHeld();
+void SetHeld(bool held);
 
 /// Game time of one physics step.
 float FixedStep();
