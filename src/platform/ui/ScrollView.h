@@ -4,7 +4,7 @@
 #include "platform/ui/UiLayout.h"
 
 /// Slides `content`, a child, behind its object's rectangle: by drag, with inertia and springy ends, or by the wheel.
-/// The object also needs a `UiClip`, and a graphic that receives the pointer for drags between the items.
+/// Content that fits is centred. The object also needs a `UiClip`, and a graphic that receives the pointer for drags between the items.
 class ScrollView : public Component, public DragListener {
 public:
     Ref<UiRect> content;
@@ -33,16 +33,19 @@ private:
 
     void SetPosition(Axis along, float position);
     void Coast(float seconds);
+    /// A canvas point's distance along the axis, rightwards or downwards.
     float Along(Vec2 canvasPoint) const;
-    /// How far the content is slid from its left or top end, 0 to `Range()`.
-    float Offset() const;
-    void SetOffset(float offset);
-    float Range() const;
-    float Overshoot() const;
+    /// How much longer the content is than the view; negative when it fits.
+    float Excess() const;
+    float Range() const { return std::max(Excess(), 0.0f); }
+    float Overshoot() const { return offset_ - std::clamp(offset_, 0.0f, Range()); }
+    void JumpTo(float offset);
+    void PlaceContent() const;
 
-    bool dragging_ = false;
-    float grabbedAt_ = 0;  ///< the offset plus the finger's place, which a drag keeps constant
-    float velocity_ = 0;   ///< canvas units a second
+    float offset_ = 0;  ///< how far the content is slid from its left or top end, 0 to `Range()`
     float lastOffset_ = 0;
+    float velocity_ = 0;   ///< canvas units a second
+    float grabbedAt_ = 0;  ///< the offset plus the finger's place, which a drag keeps constant
+    bool dragging_ = false;
     Vec2 reported_{-1};
 };

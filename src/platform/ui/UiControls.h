@@ -47,7 +47,7 @@ private:
     bool isOn_ = false;
 };
 
-/// A value picked along the width of the object's rectangle.
+/// A value picked along the width of the handle's parent or, without a handle, of the slider's own rectangle.
 class UiSlider : public UiControl, public DragListener {
 public:
     float minValue = 0, maxValue = 1;

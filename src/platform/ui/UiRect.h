@@ -83,5 +83,6 @@ private:
     Vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, sizeDelta_{0};
     Vec2 size_{0};
     Vec2 anchorPoint_{0};  ///< where an anchored position of zero lies in the parent's space
+    Rect fitted_;  ///< what the children were last fitted to
     std::optional<Vec2> slot_;
 };

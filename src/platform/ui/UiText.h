@@ -7,6 +7,11 @@ struct TextLayout;
 
 enum class Align { Start, Centre, End };  ///< left to right, or top to bottom
 
+/// The share of the spare room that lies before something so aligned.
+constexpr float ShareOf(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
 /// Lengths are canvas units.
 struct TextStyle {
     float size = 48;  ///< of the em

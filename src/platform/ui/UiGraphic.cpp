@@ -1,0 +1,7 @@
+#include "platform/ui/UiGraphic.h"
+
+#include "platform/ui/PointerRouter.h"
+
+void UiGraphic::OnDisable() {
+    PointerRouter::Get().Forget(*this);
+}
