@@ -25,4 +25,13 @@ inline constexpr Color kBuy = kGreen;
 inline constexpr Color kPlain = kBlue;
 inline constexpr Color kWatchAd = kPurple;
 
+/// `color` with a share of white in it.
+inline Color Lighter(Color color, float share) {
+    return Lerp(color, kWhite.WithAlpha(color.a), share);
+}
+/// `color` with a share of ink in it.
+inline Color Darker(Color color, float share) {
+    return Lerp(color, kInk.WithAlpha(color.a), share);
+}
+
 }  // namespace Palette

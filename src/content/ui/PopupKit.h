@@ -32,7 +32,7 @@ struct ElementDef {
     Anchor anchor = Anchor::Fill;
     Vec2 at{0}, size{0};
     float showDelay = 0, closeDelay = 0;  ///< seconds
-    SoundName sound{}, closeSound{};
+    SoundName sound = SoundName::None, closeSound = SoundName::None;
     Action onShow, onClose;
 };
 

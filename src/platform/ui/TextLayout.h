@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/Font.h"
 #include "platform/ui/UiText.h"
 
