@@ -100,7 +100,7 @@ void PaintCoin(Sheet& sheet) {
     sheet.Paint(hollow, Color::Hex(0xD9800A));
     sheet.Paint(Both(hollow, Disc({0, -0.03f}, 0.62f)), Color::Hex(0xF5A312), Color::Hex(0xFFCF3D));
     const auto letter = [](float y) {
-        const std::vector<Vec2> corners = {{-.25f, .36f}, {.36f, .36f},   {.33f, .2f},    {-.07f, -.18f}, {.28f, -.18f},
+        const std::vector<Vec2> corners = {{-.25f, .36f}, {.36f, .36f},   {.33f, .2f},   {-.07f, -.18f}, {.28f, -.18f},
                                            {.25f, -.36f}, {-.36f, -.36f}, {-.33f, -.2f}, {.07f, .18f},   {-.28f, .18f}};
         return [shape = Polygon(corners, 0.02f), y](Vec2 p) { return shape(p - Vec2(0, y)); };
     };
@@ -157,7 +157,8 @@ void PaintVideo(Sheet& sheet) {
     sheet.Rim(screen);
     sheet.Paint(screen, kWhite, Color::Hex(0xC9D3F2));
     for (const float x : {-0.68f, 0.68f}) {
-        for (const float y : {-0.38f, 0.0f, 0.38f}) sheet.Paint(RoundedBox({x, y}, Vec2(0.09f), 0.03f), Palette::kSlate);
+        for (const float y : {-0.38f, 0.0f, 0.38f})
+            sheet.Paint(RoundedBox({x, y}, Vec2(0.09f), 0.03f), Palette::kSlate);
     }
     sheet.Paint(Polygon({{-0.2f, 0.3f}, {0.3f, 0}, {-0.2f, -0.3f}}, 0.07f), Color::Hex(0xFF6A4D), Color::Hex(0xD92B3A));
 }
@@ -199,6 +200,6 @@ Image Painted(Emblem emblem) {
 TextureRef EmblemTexture(Emblem emblem) {
     static std::array<TextureRef, static_cast<int>(Emblem::Lock) + 1> textures;
     TextureRef& texture = textures[static_cast<int>(emblem)];
-    if (!texture && emblem != Emblem::None) texture = Texture::FromImage(Painted(emblem));
+    if (!texture && emblem != Emblem::None) texture = Texture::Deferred([emblem] { return Painted(emblem); });
     return texture;
 }

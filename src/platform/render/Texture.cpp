@@ -37,17 +37,17 @@ void Upload(const Image& image, GLint wrap) {
 
 TextureRef Texture::Load(const std::string& key) {
     TextureRef& loaded = PerRun<LoadedTextures>().byKey[key];
-    if (!loaded) {
-        const std::shared_ptr<Texture> texture(new Texture);
-        texture->key_ = key;
-        loaded = texture;
-    }
+    if (!loaded) loaded = Deferred([key] { return ReadAsset(key); });
     return loaded;
 }
 
 TextureRef Texture::FromImage(Image image, Wrap wrap) {
+    return Deferred([image = std::move(image)]() mutable { return std::move(image); }, wrap);
+}
+
+TextureRef Texture::Deferred(std::function<Image()> paint, Wrap wrap) {
     const std::shared_ptr<Texture> texture(new Texture);
-    texture->image_ = std::move(image);
+    texture->source_ = std::move(paint);
     texture->wrap_ = wrap;
     return texture;
 }
@@ -71,6 +71,6 @@ void Texture::Bind() const {
 }
 
 const Image& Texture::Pixels() const {
-    if (!image_) image_ = ReadAsset(key_);
+    if (!image_) image_ = source_();
     return *image_;
 }

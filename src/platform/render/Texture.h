@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/render/Image.h"
@@ -17,6 +18,8 @@ public:
     /// plain grey, after a warning.
     static TextureRef Load(const std::string& key);
     static TextureRef FromImage(Image image, Wrap wrap = Wrap::Clamp);
+    /// `paint` is not called until the picture is needed.
+    static TextureRef Deferred(std::function<Image()> paint, Wrap wrap = Wrap::Clamp);
     ~Texture();
     Texture(const Texture&) = delete;
 
@@ -29,7 +32,7 @@ private:
     Texture() = default;
     const Image& Pixels() const;
 
-    std::string key_;
+    std::function<Image()> source_;
     Wrap wrap_ = Wrap::Clamp;
     mutable std::optional<Image> image_;
     mutable unsigned name_ = 0;
