@@ -1,3 +1,7 @@
 #include "content/Content.h"
 
-void RegisterContent() {}
+#include "content/scenes/LoadingScene.h"
+
+void RegisterContent() {
+    RegisterLoadingScene();
+}

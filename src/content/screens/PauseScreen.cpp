@@ -1,0 +1,84 @@
+#include "content/screens/Screens.h"
+
+using namespace ZorvGame::Ultilities;
+
+namespace {
+
+const Vec2 kPanelAt{0, 50};
+const Vec2 kPanelSize{1160, 640};
+
+/// The panel's parts are elements of one size and place, so that they grow and shrink as one.
+ElementDef PanelPart(const char* name, std::function<void(Ui)> build) {
+    return {.name = name,
+            .build = std::move(build),
+            .motion = Motion::Pop(0.25f),
+            .anchor = Anchor::Centre,
+            .at = kPanelAt,
+            .size = kPanelSize};
+}
+
+void BuildFrame(Ui ui) {
+    ui.Panel({.title = "SETTINGS", .size = kPanelSize});
+}
+
+void BuildControls(Ui ui) {
+    ui.Group({.name = "Controls", .anchor = Anchor::Bottom, .at = {0, 30}, .size = {1080, 520}});
+}
+
+void BuildCloseButton(Ui ui) {
+    ui.Button({.name = "CloseSettings",
+               .icon = Icon::Close,
+               .color = Palette::kRed,
+               .anchor = Anchor::TopRight,
+               .at = {40, 40},
+               .routed = ButtonName::BackToMainFromSetting});
+}
+
+void BuildPauseButtons(Ui ui) {
+    const Ui row = ui.Row({.spacing = 28});
+    const Vec2 size{368, 124};
+    row.Button(
+        {.name = "Home", .text = "HOME", .icon = Icon::Home, .size = size, .routed = ButtonName::LoadHomeFromPause});
+    row.Button({.name = "Restart",
+                .text = "RESTART",
+                .icon = Icon::Replay,
+                .size = size,
+                .routed = ButtonName::Restart,
+                .keys = {Key::R}});
+    row.Button({.name = "Resume",
+                .text = "RESUME",
+                .icon = Icon::Play,
+                .color = Palette::kMain,
+                .size = size,
+                .routed = ButtonName::UnPause,
+                .keys = {Key::P, Key::Enter}});
+}
+
+}  // namespace
+
+void AddPauseScreen(ScreenSet& screens) {
+    // Element 4 is the pause menu's alone.
+    screens.Add(POPUP::SettingPanel, screens.roots.menus,
+                {DimmerElement("SettingsDimmer"),
+                 PanelPart("SettingsFrame", BuildFrame),
+                 PanelPart("SettingsControls", BuildControls),
+                 PanelPart("SettingsClose", BuildCloseButton),
+                 {.name = "PauseButtons",
+                  .build = BuildPauseButtons,
+                  .motion = Motion::FromBelow(0.25f),
+                  .anchor = Anchor::Centre,
+                  .at = {0, -356},
+                  .size = {kPanelSize.x, 124}}});
+
+    Popups pause =
+        PopupGroup(POPUP::PausePanel, screens.roots.menus,
+                   {{.name = "PauseHeadline",
+                     .build = [](Ui ui) { ui.Label({.text = "PAUSED", .look = TextLook::Hero, .fontSize = 96}); },
+                     .motion = Motion::FromAbove(0.25f),
+                     .anchor = Anchor::Centre,
+                     .at = {0, 478},
+                     .size = {600, 110},
+                     .showDelay = 0.05f}});  // to come to lie over the dimmer
+    pause.popups.front().safeArea = SAFREAREA::Yes;
+    screens.Add(std::move(pause));
+}

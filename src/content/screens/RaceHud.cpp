@@ -1,0 +1,197 @@
+#include "content/screens/Flourishes.h"
+#include "content/screens/Screens.h"
+#include "economy/ShakeGUI.h"
+#include "economy/Tutorial.h"
+#include "framework/Registrars.h"
+
+using namespace ZorvGame::Ultilities;
+
+namespace {
+
+constexpr float kMargin = 40;
+const Vec2 kCornerButton{116, 116};
+
+/// Shows a halo for as long as a tutorial has the control's animator switched on.
+class Halo : public Component {
+public:
+    Ref<Animator> highlight;
+    Ref<SceneObject> ring;
+
+private:
+    void OnLateUpdate() override { ring->SetActive(highlight->IsEnabled()); }
+};
+
+/// A child that trembles on a hard landing.
+Ui Shaking(Ui ui) {
+    const Ui shaking = ui.Layer("Shaking");
+    ShakeGUI& shake = shaking->Add<ShakeGUI>();
+    shake.strength = 22;
+    shake.vibration = 24;
+    return shaking;
+}
+
+UiText& AddCounter(Ui ui, const char* name, float y) {
+    const Ui plate = ui.Plate(
+        {.name = name, .look = PlateLook::Glass, .anchor = Anchor::TopLeft, .at = {kMargin, y}, .size = {230, 76}});
+    return plate.Label({.text = "0", .align = Align::End, .anchor = Anchor::Right, .at = {-26, 0}, .size = {120, 60}});
+}
+
+void AddProgress(Ui ui, AddLevelText& hud) {
+    hud.fill = ui.Bar({.name = "Progress", .anchor = Anchor::Top, .at = {0, -58}, .size = {820, 32}});
+    const Ui bar = *hud.fill->Object().Parent();
+    bar.Symbol({.icon = Icon::Flag, .anchor = Anchor::Right, .at = {74, 6}, .size = 68});
+
+    const Ui marker = Ui(hud.fill->Object()).Group({.name = "Marker", .anchor = Anchor::Left});
+    const BoxStyle disc{.top = Palette::kOrange,
+                        .bottom = Palette::kOrange.Shade(0.8f),
+                        .radius = BoxStyle::kRound,
+                        .outline = 5,
+                        .outlineColor = kWhite,
+                        .shadow = {Palette::kInk.WithAlpha(0.5f), {0, -3}, 8}};
+    marker.Box({.style = disc, .size = {76, 76}});
+    marker.Symbol({.icon = Icon::Bike, .size = 52});
+    hud.playerPos = marker.Rectangle();
+}
+
+void BuildStatus(Ui element) {
+    const Ui ui = Shaking(element);
+    AddLevelText& hud = ui->Add<AddLevelText>();
+    AddProgress(ui, hud);
+
+    const Ui clock = ui.Plate(
+        {.name = "Clock", .look = PlateLook::Glass, .anchor = Anchor::Top, .at = {0, -120}, .size = {320, 72}});
+    clock.Symbol({.icon = Icon::Timer, .color = Palette::kCyan, .anchor = Anchor::Left, .at = {18, 0}, .size = 52});
+    hud.levelTimeText = clock.Label({.align = Align::Start, .anchor = Anchor::Left, .at = {82, 0}, .size = {226, 60}});
+
+    hud.levelMoneyText = AddCounter(ui, "Coins", -36);
+    Ui(*hud.levelMoneyText->Object().Parent()).Badge({.anchor = Anchor::Left, .at = {6, 0}, .size = 72});
+    hud.levelLoseText = AddCounter(ui, "Revives", -124);
+    Ui(*hud.levelLoseText->Object().Parent())
+        .Symbol({.icon = Icon::Heart, .color = Palette::kRed, .anchor = Anchor::Left, .at = {10, 0}, .size = 64});
+}
+
+/// `place` counts from the right.
+ElementDef CornerButton(int place, const char* name, Icon icon, ButtonName routed, Key key) {
+    return {.name = std::string("Hud") + name,
+            .build = [=](Ui ui) { ui.Button({.name = name, .icon = icon, .routed = routed, .keys = {key}}); },
+            .motion = Motion::FromAbove(0.25f),
+            .anchor = Anchor::TopRight,
+            .at = {-kMargin - place * (kCornerButton.x + 24), -32},
+            .size = kCornerButton};
+}
+
+struct ControlDef {
+    ButtonName name;
+    Icon icon;
+    Color color;
+    Anchor corner;
+    Vec2 at;
+    float size;
+    Key arrowKey, letterKey;
+    Icon arrow;
+};
+
+/// The tutorials switch this animator on: the control throbs, and sends out rings.
+Animator& AddHighlight(Ui place, SceneObject& control, float size) {
+    const BoxStyle style{
+        .top = kClear, .bottom = kClear, .radius = BoxStyle::kRound, .outline = 14, .outlineColor = Palette::kGold};
+    UiImage& ring = place.Box({.name = "Halo", .style = style, .size = Vec2(size)});
+    const auto throb = [control = Ref(control), ring = Ref(ring)](float t) {
+        control->SetLocalScale(Vec3(1 + 0.1f * std::sin(t * kPi)));
+        ring->Object().SetLocalScale(Vec3(1 + 0.6f * t));
+        ring->color = kWhite.WithAlpha(1 - t * t);
+    };
+    Animator& highlight = Animate(control, {.seconds = 0.7f, .pose = throb, .loop = true});
+    highlight.realTime = true;
+    highlight.SetEnabled(false);
+
+    Halo& halo = place->Add<Halo>();
+    halo.highlight = highlight;
+    halo.ring = ring.Object();
+    return highlight;
+}
+
+/// Returns the pedal's object.
+SceneObject& AddControl(Ui element, const ControlDef& def) {
+    const std::string name(ToString(def.name));
+    const Ui ui = Shaking(element);
+    const Ui pedal = ui.Pedal({.name = name,
+                               .icon = def.icon,
+                               .color = def.color,
+                               .size = Vec2(def.size),
+                               .routed = def.name,
+                               .keys = {def.arrowKey, def.letterKey}})
+                         .root;
+    ui.KeyCap({.icon = def.arrow, .anchor = Anchor::Bottom, .at = {-30, -20}});
+    ui.KeyCap({.text = std::string(ToString(def.letterKey)), .anchor = Anchor::Bottom, .at = {30, -20}});
+
+    const Ref highlight = AddHighlight(ui, pedal.Object(), def.size);
+    const auto logTutorialPress = [highlight, log = Ref(ui->Add<LogFBTutorialClick>()), name] {
+        if (highlight->IsEnabled()) log->LogTutoriaClick(name);
+    };
+    pedal->Add<PointerTrigger>().Add(PointerTrigger::On::Down, logTutorialPress);
+    return pedal.Object();
+}
+
+template <class Registrar>
+void Register(SceneObject& control) {
+    control.Add<Registrar>();
+}
+
+void RegisterGas(SceneObject& control) {
+    AddGasTarget& gas = control.Add<AddGasTarget>();
+    gas.eventTrigger = control.Get<PointerTrigger>();
+    gas.eventTrigger->Add(PointerTrigger::On::Down, Bind(gas, &AddGasTarget::OnClickGass, true));
+}
+
+ElementDef Control(void (*registerControl)(SceneObject&), const ControlDef& def) {
+    return {.name = "Hud" + std::string(ToString(def.name)),
+            .build = [=](Ui ui) { registerControl(AddControl(ui, def)); },
+            .motion = Motion::FromBelow(0.25f),
+            .anchor = def.corner,
+            .at = def.at,
+            .size = Vec2(def.size)};
+}
+
+}  // namespace
+
+void AddRaceHud(ScreenSet& screens) {
+    using enum ButtonName;
+    const Anchor left = Anchor::BottomLeft, right = Anchor::BottomRight;
+    // The tutorial level goes without elements 1 and 2. The controls leave the middle to the ad banner.
+    screens.Add(
+        POPUP::GamePanel, screens.roots.hud,
+        {
+            {.name = "HudStatus",
+             .build = BuildStatus,
+             .motion = Motion::FromAbove(0.25f),
+             .anchor = Anchor::TopEdge,
+             .size = {0, 210}},
+            CornerButton(0, "Pause", Icon::Pause, Pause, Key::P),
+            CornerButton(1, "Restart", Icon::Replay, RestartGame, Key::R),
+            Control(
+                RegisterGas,
+                {Gas, Icon::DoubleRight, Palette::kGreen, right, {-kMargin, 52}, 264, Key::Up, Key::W, Icon::ArrowUp}),
+            Control(
+                Register<AddReverseTarget>,
+                {Reverse, Icon::DoubleLeft, Palette::kRed, right, {-336, 52}, 200, Key::Down, Key::S, Icon::ArrowDown}),
+            Control(Register<AddLeftLeanTarget>, {LeanLeft,
+                                                  Icon::RotateLeft,
+                                                  Palette::kBlue,
+                                                  left,
+                                                  {kMargin, 52},
+                                                  228,
+                                                  Key::Left,
+                                                  Key::A,
+                                                  Icon::ArrowLeft}),
+            Control(Register<AddRightLeanTarget>, {LeanRight,
+                                                   Icon::RotateRight,
+                                                   Palette::kBlue,
+                                                   left,
+                                                   {300, 52},
+                                                   228,
+                                                   Key::Right,
+                                                   Key::D,
+                                                   Icon::ArrowRight}),
+        });
+}
