@@ -20,7 +20,7 @@ void GrowWithContent(Ui ui, Anchor anchor, Vec2 at, Vec2 size) {
     if (grows(0) || grows(1)) ui->Add<ContentFitter>(grows(0), grows(1));
 }
 
-Ui Stack(Ui parent, Axis axis, const StackDef& def) {
+Ui Stack(Ui parent, UiAxis axis, const StackDef& def) {
     const Ui stack = parent.Layer(def.name);
     GrowWithContent(stack, def.anchor, def.at, def.size);
     stack->Add<LayoutGroup>(LayoutDef{axis, def.spacing, Vec2(0), def.align, def.crossAlign, def.wrapAfter});
@@ -31,11 +31,19 @@ BoxStyle StyleOf(PlateLook look) {
     switch (look) {
         case PlateLook::Tile: break;
         case PlateLook::Well:
-            return {.top = kInk, .bottom = Darker(kNavy, 0.5f), .radius = 24, .shadow = {kWhite.WithAlpha(0.14f), {0, -3}}};
+            return {
+                .top = kInk, .bottom = Darker(kNavy, 0.5f), .radius = 24, .shadow = {kWhite.WithAlpha(0.14f), {0, -3}}};
         case PlateLook::Glass:
-            return {.top = kNavy.WithAlpha(0.72f), .bottom = kInk.WithAlpha(0.8f), .radius = 24, .outline = 3, .outlineColor = kMist.WithAlpha(0.45f)};
+            return {.top = kNavy.WithAlpha(0.72f),
+                    .bottom = kInk.WithAlpha(0.8f),
+                    .radius = 24,
+                    .outline = 3,
+                    .outlineColor = kMist.WithAlpha(0.45f)};
     }
-    return {.top = Lighter(kSlate, 0.05f), .bottom = Darker(kSlate, 0.15f), .radius = 24, .shadow = {kInk.WithAlpha(0.7f), {0, -5}}};
+    return {.top = Lighter(kSlate, 0.05f),
+            .bottom = Darker(kSlate, 0.15f),
+            .radius = 24,
+            .shadow = {kInk.WithAlpha(0.7f), {0, -5}}};
 }
 
 /// Wide enough for any screen, wherever the piece is put and however it is scaled on its way in.
@@ -78,15 +86,20 @@ Ui Ui::Layer(std::string name) const {
 }
 
 Ui Ui::Panel(const PanelDef& def) const {
-    const BoxStyle style{.top = Lerp(kNavy, kSlate, 0.55f), .bottom = kNavy, .radius = 44, .outline = 6, .outlineColor = kInk,
+    const BoxStyle style{.top = Lerp(kNavy, kSlate, 0.55f),
+                         .bottom = kNavy,
+                         .radius = 44,
+                         .outline = 6,
+                         .outlineColor = kInk,
                          .shadow = {kBlack.WithAlpha(0.5f), {0, -14}, 44}};
     UiImage& body = Box({def.name, kWhite, style, def.anchor, def.at, def.size});
     body.receivesPointer = true;
     const Ui panel = body.Object();
-    panel.Box({.name = "Rim",
-               .style = {.top = kClear, .bottom = kClear, .radius = 39, .outline = 5, .outlineColor = Color::Hex(0x4D64A8)},
-               .anchor = Anchor::Fill,
-               .size = {-10, -10}});
+    panel.Box(
+        {.name = "Rim",
+         .style = {.top = kClear, .bottom = kClear, .radius = 39, .outline = 5, .outlineColor = Color::Hex(0x4D64A8)},
+         .anchor = Anchor::Fill,
+         .size = {-10, -10}});
     if (!def.title.empty()) {
         const float width = std::min(panel.Rectangle().Width() - 160, 720.0f);
         panel.Ribbon({.text = def.title, .color = def.titleColor, .at = {0, 52}, .size = {width, 116}});
@@ -99,11 +112,11 @@ Ui Ui::Plate(const PlateDef& def) const {
 }
 
 Ui Ui::Row(const StackDef& def) const {
-    return Stack(*this, Axis::Horizontal, def);
+    return Stack(*this, UiAxis::Horizontal, def);
 }
 
 Ui Ui::Column(const StackDef& def) const {
-    return Stack(*this, Axis::Vertical, def);
+    return Stack(*this, UiAxis::Vertical, def);
 }
 
 ScrollListParts Ui::ScrollList(const ScrollListDef& def) const {
@@ -112,8 +125,10 @@ ScrollListParts Ui::ScrollList(const ScrollListDef& def) const {
     const Ui list = ground.Object();
     list->Add<UiClip>();
 
-    const bool across = def.axis == Axis::Horizontal;
-    const Ui content = Stack(list, def.axis, {.name = "Content", .spacing = def.spacing, .anchor = across ? Anchor::LeftEdge : Anchor::TopEdge});
+    const bool across = def.axis == UiAxis::Horizontal;
+    const Ui content =
+        Stack(list, def.axis,
+              {.name = "Content", .spacing = def.spacing, .anchor = across ? Anchor::LeftEdge : Anchor::TopEdge});
     content->Get<LayoutGroup>()->def.padding = across ? Vec2(def.padding, 0) : Vec2(0, def.padding);
     ScrollView& view = list->Add<ScrollView>();
     view.axis = def.axis;
@@ -141,19 +156,28 @@ UiText& Ui::Ribbon(const RibbonDef& def) const {
     const Ui ribbon = Group({def.name, def.anchor, def.at, def.size});
     const float height = ribbon.Rectangle().Height();
     BoxStyle band = Enamel(Darker(def.color, 0.35f), 12, kSlant);
-    ribbon.Box({.name = "Tails", .style = band, .anchor = Anchor::Fill, .at = {0, -height * 0.1f}, .size = {height * 0.6f, -height * 0.36f}});
+    ribbon.Box({.name = "Tails",
+                .style = band,
+                .anchor = Anchor::Fill,
+                .at = {0, -height * 0.1f},
+                .size = {height * 0.6f, -height * 0.36f}});
     band = Enamel(def.color, 20, kSlant);
     band.shadow = {kInk.WithAlpha(0.55f), {0, -8}, 6};
     const Ui face = ribbon.Box({.name = "Band", .style = band, .anchor = Anchor::Fill}).Object();
     AddGloss(face, 20, kSlant, 9);
-    return ribbon.Label({.text = def.text, .fontSize = height * 0.56f, .anchor = Anchor::Fill, .at = {0, 3}, .size = {-70, -16}});
+    return ribbon.Label(
+        {.text = def.text, .fontSize = height * 0.56f, .anchor = Anchor::Fill, .at = {0, 3}, .size = {-70, -16}});
 }
 
 UiText& Ui::Tag(const TagDef& def) const {
     BoxStyle style = Enamel(def.color, 12, kSlant);
     style.outline = 4;
     const Ui tag = Box({def.name, kWhite, style, def.anchor, def.at, def.size}).Object();
-    return tag.Label({.text = def.text, .fontSize = tag.Rectangle().Height() * 0.58f, .anchor = Anchor::Fill, .at = {0, 1}, .size = {-28, -8}});
+    return tag.Label({.text = def.text,
+                      .fontSize = tag.Rectangle().Height() * 0.58f,
+                      .anchor = Anchor::Fill,
+                      .at = {0, 1},
+                      .size = {-28, -8}});
 }
 
 UiText& Ui::Amount(const AmountDef& def) const {
@@ -169,28 +193,49 @@ PillParts Ui::Pill(const PillDef& def) const {
     glass.radius = BoxStyle::kRound;
     pill.Box({.name = "Plate", .style = glass, .anchor = Anchor::Fill});
     const float left = height * 1.12f, right = height * (def.plusName.empty() ? 0.35f : 1.05f);
-    UiText& amount = pill.Label({.name = "Amount", .text = def.text, .fontSize = height * 0.6f, .anchor = Anchor::Fill,
-                                 .at = {(left - right) / 2, 1}, .size = {-left - right, 0}});
+    UiText& amount = pill.Label({.name = "Amount",
+                                 .text = def.text,
+                                 .fontSize = height * 0.6f,
+                                 .anchor = Anchor::Fill,
+                                 .at = {(left - right) / 2, 1},
+                                 .size = {-left - right, 0}});
     Ref<UiText> note;
     if (def.emblem == Emblem::Energy) {
         const GroupDef place{"NotePlate", Anchor::Bottom, {(left - right) / 2, -34}, {130, 38}};
         pill.Box({place.name, kInk.WithAlpha(0.85f), {.radius = BoxStyle::kRound}, place.anchor, place.at, place.size});
-        note = pill.Label({.name = "Note", .look = TextLook::Caption, .color = kYellow, .anchor = place.anchor, .at = place.at, .size = {110, place.size.y}});
+        note = pill.Label({.name = "Note",
+                           .look = TextLook::Caption,
+                           .color = kYellow,
+                           .anchor = place.anchor,
+                           .at = place.at,
+                           .size = {110, place.size.y}});
     }
-    UiImage& emblem = pill.Badge({.emblem = def.emblem, .anchor = Anchor::Left, .at = {-height * 0.16f, 0}, .size = height * 1.25f});
+    UiImage& emblem =
+        pill.Badge({.emblem = def.emblem, .anchor = Anchor::Left, .at = {-height * 0.16f, 0}, .size = height * 1.25f});
     Ref<UiButton> plus;
     if (!def.plusName.empty()) {
-        plus = pill.Button({.name = def.plusName, .icon = Icon::Plus, .color = kBuy, .anchor = Anchor::Right, .at = {2, 0},
-                            .size = Vec2(height + 4), .routed = def.routed}).button;
+        plus = pill.Button({.name = def.plusName,
+                            .icon = Icon::Plus,
+                            .color = kBuy,
+                            .anchor = Anchor::Right,
+                            .at = {2, 0},
+                            .size = Vec2(height + 4),
+                            .routed = def.routed})
+                   .button;
     }
     return {pill, amount, emblem, note, plus};
 }
 
 UiImage& Ui::Bar(const BarDef& def) const {
-    const BoxStyle well{.top = kInk, .bottom = kNavy, .radius = BoxStyle::kRound, .outline = 4, .outlineColor = kInk,
+    const BoxStyle well{.top = kInk,
+                        .bottom = kNavy,
+                        .radius = BoxStyle::kRound,
+                        .outline = 4,
+                        .outlineColor = kInk,
                         .shadow = {kWhite.WithAlpha(0.16f), {0, -3}}};
     const Ui bar = Box({def.name, kWhite, well, def.anchor, def.at, def.size}).Object();
-    const BoxStyle liquid{.top = Lighter(def.color, 0.5f), .bottom = Darker(def.color, 0.08f), .radius = BoxStyle::kRound};
+    const BoxStyle liquid{
+        .top = Lighter(def.color, 0.5f), .bottom = Darker(def.color, 0.08f), .radius = BoxStyle::kRound};
     UiImage& fill = bar.Box({.name = "Fill", .style = liquid, .anchor = Anchor::Fill, .size = {-10, -10}});
     fill.SetFillAmount(def.value);
     for (int i = 1; i < def.segments; ++i) {
@@ -214,7 +259,8 @@ UiImage& Ui::Dial(const DialDef& def) const {
 
 Ui Ui::KeyCap(const KeyCapDef& def) const {
     const Vec2 size(std::max(56.0f, 28 + 20.0f * def.text.size()), 56);
-    const BoxStyle style{.bottom = Color::Hex(0xD3DBF2), .radius = 12, .outline = 3, .outlineColor = kInk, .shadow = {kInk, {0, -5}}};
+    const BoxStyle style{
+        .bottom = Color::Hex(0xD3DBF2), .radius = 12, .outline = 3, .outlineColor = kInk, .shadow = {kInk, {0, -5}}};
     const Ui cap = Box({"Key", kWhite, style, def.anchor, def.at, size}).Object();
     cap.Group({.name = "Sign", .anchor = Anchor::Fill, .size = {-12, -12}})
         ->Add<UiText>(IconText(def.icon) + def.text, TextStyle{.size = 32, .italic = false})
@@ -281,12 +327,18 @@ Ui Ui::Backdrop(Color color) const {
 }
 
 Ui Ui::LockCover(std::string text, float radius) const {
-    const Ui cover = Box({.name = "Lock", .color = kInk.WithAlpha(0.68f), .style = {.radius = radius}, .anchor = Anchor::Fill}).Object();
+    const Ui cover =
+        Box({.name = "Lock", .color = kInk.WithAlpha(0.68f), .style = {.radius = radius}, .anchor = Anchor::Fill})
+            .Object();
     const float size = std::min(cover.Rectangle().Height() * 0.55f, 130.0f);
     const float lift = text.empty() ? 0 : 26;
     cover.Badge({.emblem = Emblem::Lock, .at = {0, lift}, .size = size});
     if (!text.empty()) {
-        cover.Label({.text = std::move(text), .fontSize = 34, .anchor = Anchor::Across, .at = {0, -size / 2 - 8}, .size = {-30, 44}});
+        cover.Label({.text = std::move(text),
+                     .fontSize = 34,
+                     .anchor = Anchor::Across,
+                     .at = {0, -size / 2 - 8},
+                     .size = {-30, 44}});
     }
     return cover;
 }

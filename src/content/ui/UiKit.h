@@ -228,7 +228,7 @@ struct StackDef {
 
 struct ScrollListDef {
     std::string name = "List";
-    Axis axis = Axis::Horizontal;
+    UiAxis axis = UiAxis::Horizontal;
     float spacing = 36;
     float padding = 60;  ///< before the first item and after the last
     Anchor anchor = Anchor::Across;

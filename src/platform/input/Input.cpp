@@ -15,22 +15,22 @@ struct InputState {
     void Deliver() {
         keysPressed.clear();
         while (!queue.empty()) {
-            const Action report = std::move(queue.front());
+            const Action deliver = std::move(queue.front());
             queue.pop_front();
-            Engine::Guard("input", report);
+            Engine::Guard("input", deliver);
         }
     }
 
-    void Apply(const Touch& touch) {
-        if (touch.stage == Touch::Stage::Down) {
-            Apply({Touch::Stage::Cancel, touch.finger});  // in case its last lift was never reported
-            fingers.insert(touch.finger);
-        } else if (!fingers.contains(touch.finger)) {
+    void Apply(const FingerReport& report) {
+        if (report.stage == FingerReport::Stage::Down) {
+            Apply({FingerReport::Stage::Cancel, report.finger});  // in case its last lift was never reported
+            fingers.insert(report.finger);
+        } else if (!fingers.contains(report.finger)) {
             return;
-        } else if (touch.stage != Touch::Stage::Move) {
-            fingers.erase(touch.finger);
+        } else if (report.stage != FingerReport::Stage::Move) {
+            fingers.erase(report.finger);
         }
-        events.touch(touch);
+        events.finger(report);
     }
 
     void Apply(Key key, bool down) {
@@ -55,8 +55,8 @@ InputState& State() {
     return PerRun<InputState>();
 }
 
-void Report(const Touch& touch) {
-    State().queue.push_back([touch] { State().Apply(touch); });
+void Report(const FingerReport& report) {
+    State().queue.push_back([report] { State().Apply(report); });
 }
 
 }  // namespace
@@ -64,19 +64,19 @@ void Report(const Touch& touch) {
 namespace Input {
 
 void FingerDown(int finger, Vec2 pixel) {
-    Report({Touch::Stage::Down, finger, pixel});
+    Report({FingerReport::Stage::Down, finger, pixel});
 }
 
 void FingerMove(int finger, Vec2 pixel) {
-    Report({Touch::Stage::Move, finger, pixel});
+    Report({FingerReport::Stage::Move, finger, pixel});
 }
 
 void FingerUp(int finger, Vec2 pixel) {
-    Report({Touch::Stage::Up, finger, pixel});
+    Report({FingerReport::Stage::Up, finger, pixel});
 }
 
 void FingerCancel(int finger) {
-    Report({Touch::Stage::Cancel, finger});
+    Report({FingerReport::Stage::Cancel, finger});
 }
 
 void Wheel(Vec2 pixel, float notches) {
@@ -90,7 +90,7 @@ void SetKey(Key key, bool down) {
 void ReleaseAll() {
     InputState& state = State();
     state.queue.clear();
-    for (const int finger : std::set(state.fingers)) state.Apply({Touch::Stage::Cancel, finger});
+    for (const int finger : std::set(state.fingers)) state.Apply({FingerReport::Stage::Cancel, finger});
     for (const Key key : std::set(state.keysDown)) state.Apply(key, false);
 }
 

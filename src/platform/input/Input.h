@@ -8,7 +8,7 @@ NAMED_ENUM(Key, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V
            Space, Enter, Escape);
 
 /// One report of a finger. Positions are pixels from the screen's lower left corner.
-struct Touch {
+struct FingerReport {
     enum class Stage { Down, Move, Up, Cancel };
     Stage stage = Stage::Down;
     int finger = 0;  ///< any number from 0 up that stays the same until the finger lifts
@@ -40,7 +40,7 @@ bool IsMultiTouch();
 void SetMultiTouch(bool enabled);
 
 struct Events {
-    Event<const Touch&> touch;
+    Event<const FingerReport&> finger;
     Event<Vec2, float> wheel;  ///< pixel, notches
     Event<Key, bool> key;      ///< down or up
 };

@@ -40,7 +40,7 @@ void Tell(const Ref<Component>& component, void (Listener::*call)(Params...), Ar
 
 PointerRouter::PointerRouter() {
     Input::Events& input = Input::Listen();
-    input.touch.Add([this](const Touch& touch) { OnTouch(touch); });
+    input.finger.Add([this](const FingerReport& touch) { OnTouch(touch); });
     input.wheel.Add([this](Vec2 pixel, float notches) { OnWheel(Canvas::FromScreen(pixel), notches); });
     input.key.Add([this](Key key, bool down) {
         if (!down) Lift(FingerOf(key), true);
@@ -78,13 +78,13 @@ bool PointerRouter::IsOn() const {
     return std::ranges::none_of(switchedOff_, [](const Ref<Component>& off) { return static_cast<bool>(off); });
 }
 
-void PointerRouter::OnTouch(const Touch& touch) {
+void PointerRouter::OnTouch(const FingerReport& touch) {
     const Vec2 point = Canvas::FromScreen(touch.pixel);
     switch (touch.stage) {
-        case Touch::Stage::Down: return Land(touch.finger, point);
-        case Touch::Stage::Move: return Move(touch.finger, point);
-        case Touch::Stage::Up: Move(touch.finger, point); return Lift(touch.finger, true);
-        case Touch::Stage::Cancel: return Lift(touch.finger, false);
+        case FingerReport::Stage::Down: return Land(touch.finger, point);
+        case FingerReport::Stage::Move: return Move(touch.finger, point);
+        case FingerReport::Stage::Up: Move(touch.finger, point); return Lift(touch.finger, true);
+        case FingerReport::Stage::Cancel: return Lift(touch.finger, false);
     }
 }
 

@@ -33,7 +33,7 @@ private:
         bool dragging = false;
     };
 
-    void OnTouch(const Touch& touch);
+    void OnTouch(const FingerReport& touch);
     void OnWheel(Vec2 point, float notches);
     void Land(int id, Vec2 point);
     void Move(int id, Vec2 point);

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr float kFriction = 3.5f;     ///< a second, while coasting
-constexpr float kSpringBack = 14;     ///< a second, beyond an end
-constexpr float kRestSpeed = 12;      ///< canvas units a second
-constexpr float kLongestPull = 260;   ///< canvas units beyond an end
+constexpr float kFriction = 3.5f;      ///< a second, while coasting
+constexpr float kSpringBack = 14;      ///< a second, beyond an end
+constexpr float kRestSpeed = 12;       ///< canvas units a second
+constexpr float kLongestPull = 260;    ///< canvas units beyond an end
 constexpr float kNotchDistance = 220;  ///< canvas units
 
 }  // namespace
@@ -15,13 +15,13 @@ constexpr float kNotchDistance = 220;  ///< canvas units
 Vec2 ScrollView::NormalizedPosition() const {
     if (Range() == 0) return Vec2(0);
     const float share = offset_ / Range();
-    return axis == Axis::Horizontal ? Vec2(share, 0) : Vec2(0, 1 - share);
+    return axis == UiAxis::Horizontal ? Vec2(share, 0) : Vec2(0, 1 - share);
 }
 
-void ScrollView::SetPosition(Axis along, float position) {
+void ScrollView::SetPosition(UiAxis along, float position) {
     if (along != axis) return;
     UiLayout::Rebuild(Object());
-    JumpTo((axis == Axis::Horizontal ? position : 1 - position) * Range());
+    JumpTo((axis == UiAxis::Horizontal ? position : 1 - position) * Range());
 }
 
 void ScrollView::ScrollTo(const SceneObject& item) {
@@ -71,13 +71,13 @@ void ScrollView::Coast(float seconds) {
 
 float ScrollView::Along(Vec2 canvasPoint) const {
     const Vec2 local = Object().Get<UiRect>()->FromCanvas(canvasPoint).value_or(Vec2(0));
-    return axis == Axis::Horizontal ? local.x : -local.y;
+    return axis == UiAxis::Horizontal ? local.x : -local.y;
 }
 
 float ScrollView::Excess() const {
     if (!content) return 0;
     const Vec2 excess = content->Size() - Object().Get<UiRect>()->Size();
-    return axis == Axis::Horizontal ? excess.x : excess.y;
+    return axis == UiAxis::Horizontal ? excess.x : excess.y;
 }
 
 void ScrollView::JumpTo(float offset) {
@@ -88,6 +88,6 @@ void ScrollView::JumpTo(float offset) {
 
 void ScrollView::PlaceContent() const {
     if (!content) return;
-    const Vec2 forwards = axis == Axis::Horizontal ? Vec2(1, 0) : Vec2(0, -1);
+    const Vec2 forwards = axis == UiAxis::Horizontal ? Vec2(1, 0) : Vec2(0, -1);
     content->TakeSlot(Object().Get<UiRect>()->LocalRect().Centre() + forwards * (Range() / 2 - offset_));
 }

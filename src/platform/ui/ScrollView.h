@@ -4,20 +4,21 @@
 #include "platform/ui/UiLayout.h"
 
 /// Slides `content`, a child, behind its object's rectangle: by drag, with inertia and springy ends, or by the wheel.
-/// Content that fits is centred. The object also needs a `UiClip`, and a graphic that receives the pointer for drags between the items.
+/// Content that fits is centred. The object also needs a `UiClip`, and a graphic that receives the pointer for drags
+/// between the items.
 class ScrollView : public Component, public DragListener {
 public:
     Ref<UiRect> content;
-    Axis axis = Axis::Horizontal;
+    UiAxis axis = UiAxis::Horizontal;
     /// Raised, at most once a frame, with the normalised position (x, y) after it has changed.
     Event<Vec2> onValueChanged;
 
     /// 0 at the left end and 1 at the right; beyond them while it is pulled past an end. 0 when everything fits.
     float HorizontalPosition() const { return NormalizedPosition().x; }
-    void SetHorizontalPosition(float position) { SetPosition(Axis::Horizontal, position); }
+    void SetHorizontalPosition(float position) { SetPosition(UiAxis::Horizontal, position); }
     /// 0 at the bottom and 1 at the top.
     float VerticalPosition() const { return NormalizedPosition().y; }
-    void SetVerticalPosition(float position) { SetPosition(Axis::Vertical, position); }
+    void SetVerticalPosition(float position) { SetPosition(UiAxis::Vertical, position); }
     Vec2 NormalizedPosition() const;
 
     /// Brings `item`, somewhere in the content, as near the middle as the ends allow.
@@ -31,7 +32,7 @@ private:
     void OnDragEnd() override { dragging_ = false; }
     void OnWheel(float notches) override;
 
-    void SetPosition(Axis along, float position);
+    void SetPosition(UiAxis along, float position);
     void Coast(float seconds);
     /// A canvas point's distance along the axis, rightwards or downwards.
     float Along(Vec2 canvasPoint) const;

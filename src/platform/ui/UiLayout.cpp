@@ -31,8 +31,8 @@ struct LiveRules {
 };
 
 /// Swaps x and y for a vertical layout, so that x always runs along the axis. It is its own inverse.
-Vec2 Oriented(Vec2 value, Axis axis) {
-    return axis == Axis::Horizontal ? value : Vec2(value.y, value.x);
+Vec2 Oriented(Vec2 value, UiAxis axis) {
+    return axis == UiAxis::Horizontal ? value : Vec2(value.y, value.x);
 }
 
 /// A run of children, measured along and across the axis.

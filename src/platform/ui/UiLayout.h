@@ -3,7 +3,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 
-enum class Axis { Horizontal, Vertical };
+enum class UiAxis { Horizontal, Vertical };
 
 /// A rule that sizes or places rectangles. Live ones are applied when enabled and once a frame, deepest first.
 class UiLayout : public Component {
@@ -17,7 +17,7 @@ private:
 };
 
 struct LayoutDef {
-    Axis axis = Axis::Horizontal;
+    UiAxis axis = UiAxis::Horizontal;
     float spacing = 0;
     Vec2 padding{0};                   ///< on each side
     Align align = Align::Centre;       ///< of the whole run, along the axis
