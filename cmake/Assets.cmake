@@ -20,4 +20,22 @@ foreach(font Lato-Black.ttf Lato-BlackItalic.ttf materialdesignicons-webfont.ttf
     zorv_copy_asset(${FONT_${font}} fonts/${font})
 endforeach()
 
+# Sounds are baked from their recipes and note tables.
+pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+find_file(SOUND_FONT FluidR3Mono_GM.sf3 REQUIRED PATHS /usr/share/sounds/sf3 /usr/share/soundfonts)
+zorv_sources(sources tools/baker)
+add_executable(zorv-baker ${sources})
+target_include_directories(zorv-baker PRIVATE tools)
+target_link_libraries(zorv-baker PRIVATE PkgConfig::FLUIDSYNTH)
+
+file(GLOB recipes CONFIGURE_DEPENDS assets/sound/*.json)
+foreach(recipe ${recipes})
+    get_filename_component(name ${recipe} NAME_WE)
+    set(stamp ${CMAKE_BINARY_DIR}/CMakeFiles/${name}.baked)
+    add_custom_command(OUTPUT ${stamp} DEPENDS zorv-baker ${recipe} COMMENT "Baking ${name}"
+                       COMMAND zorv-baker ${SOUND_FONT} ${recipe} ${ZORV_ASSET_DIR}/sounds
+                       COMMAND ${CMAKE_COMMAND} -E touch ${stamp})
+    list(APPEND gathered ${stamp})
+endforeach()
+
 add_custom_target(zorv_assets DEPENDS ${gathered})
