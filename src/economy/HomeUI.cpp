@@ -9,7 +9,6 @@
 #include "platform/core/Random.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Animator.h"
-#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
 using namespace ZorvGame::Ultilities;
@@ -28,7 +27,7 @@ void Play(SoundName sound) {
 void HomeUI::UpdateUIHomeBike(const BikeUIItem& item) {
     flashAnim->SetTrigger("Flash");
     bikeName->SetText(item.bikeName);
-    for (int i = 0; i < star->ChildCount(); ++i) star->Child(i).Get<UiImage>()->color = StarColor(i < item.stars);
+    for (int i = 0; i < star->ChildCount(); ++i) star->Child(i).Get<UiGraphic>()->color = StarColor(i < item.stars);
     textSpeed->SetText(fmt::format("{}KM/H", item.topSpeed));
     textLean->SetText(fmt::format("{}Nm", item.lean));
     textAcceleration->SetText(fmt::format("{}S", item.acceleration));

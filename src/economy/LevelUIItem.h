@@ -11,7 +11,7 @@ public:
     ZorvGame::Ultilities::LEVELTHEME theme{};
     Ref<UiText> levelText, bestTimeText, bestTimeValueText;
     Color textColor;  ///< of a finished level's best time
-    Ref<UiImage> star1, star2, star3;
+    Ref<UiGraphic> star1, star2, star3;
     Ref<SceneObject> enegeryCost;
     Ref<Animator> noEnergyText;  ///< trigger "NoEnergy"
 

@@ -78,6 +78,6 @@ void UIItem::SetPressable(bool pressable) {
 
 void UIItem::MoveOnAfter(float delay) {
     SetPressable(false);
-    Tweens::Number(nullptr, 0, 1, delay + kHandOverSeconds, [](float) {}).SetId(kBusyTweenId);
+    GUIManager::Instance().KeepBusy(delay + kHandOverSeconds);
     GameManager::Instance().DelayFucn(delay, [] { GUIManager::Instance().LetsRaceThemeAndLevel(); });
 }

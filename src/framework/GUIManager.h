@@ -111,6 +111,8 @@ public:
 
     /// False while a tween with `kBusyTweenId` plays.
     bool allowPressButton() const;
+    /// Has presses ignored for that long, while nothing else is moving.
+    void KeepBusy(float seconds);
     /// Like "GasStation_1".
     std::string CurrentThemeLevel() const;
     std::string CurrentHigestThemeAndLevel() const;
@@ -267,7 +269,6 @@ private:
 
     void LeaveStore();
     void Later(float delay, Action step);
-    void KeepBusy(float seconds);
     void Pause();
     void Resume();
     void PickLevel(int position);

@@ -4,6 +4,12 @@ void AddScreens(ScreenSet& screens) {
     AddStartUpScreens(screens);
     AddLoadingScreen(screens);
     AddMainScreen(screens);
+    AddCurrencyBar(screens);
+    AddCampaignLists(screens);
+    AddShowroomScreens(screens);
+    AddLevelBanner(screens);
+    AddFinishScreen(screens);
+    AddCrashScreens(screens);
     AddRaceHud(screens);
     AddTutorialOverlay(screens);
     AddPauseScreen(screens);

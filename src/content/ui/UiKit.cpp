@@ -46,6 +46,16 @@ BoxStyle StyleOf(PlateLook look) {
             .shadow = {kInk.WithAlpha(0.7f), {0, -5}}};
 }
 
+/// A tab that is hidden behind the pill until it is moved down by 60. Returns its label.
+UiText& AddRefillTab(Ui pill) {
+    const Vec2 size = pill.Rectangle().Size();
+    const Ui slot = pill.Group({.name = "Slot", .at = {0, -size.y}, .size = size});
+    slot->Add<UiClip>();
+    const Ui tab = slot.Plate({.name = "Tab", .look = PlateLook::Glass, .at = {0, size.y / 2 + 50}, .size = {190, 76}});
+    tab.Label({.name = "Gain", .text = "+1", .fontSize = 28, .color = kYellow, .at = {-54, -12}});
+    return tab.Label({.name = "Note", .fontSize = 30, .at = {24, -12}, .size = {110, 36}});
+}
+
 /// Wide enough for any screen, wherever the piece is put and however it is scaled on its way in.
 const Vec2 kBeyondScreen(12000);
 
@@ -189,6 +199,8 @@ UiText& Ui::Amount(const AmountDef& def) const {
 PillParts Ui::Pill(const PillDef& def) const {
     const Ui pill = Group({def.name, def.anchor, def.at, def.size});
     const float height = def.size.y;
+    const bool isEnergy = def.emblem == Emblem::Energy;
+    const Ref<UiText> note = isEnergy ? &AddRefillTab(pill) : nullptr;
     BoxStyle glass = StyleOf(PlateLook::Glass);
     glass.radius = BoxStyle::kRound;
     pill.Box({.name = "Plate", .style = glass, .anchor = Anchor::Fill});
@@ -199,17 +211,11 @@ PillParts Ui::Pill(const PillDef& def) const {
                                  .anchor = Anchor::Fill,
                                  .at = {(left - right) / 2, 1},
                                  .size = {-left - right, 0}});
-    Ref<UiText> note;
-    if (def.emblem == Emblem::Energy) {
-        const GroupDef place{"NotePlate", Anchor::Bottom, {(left - right) / 2, -34}, {130, 38}};
-        pill.Box({place.name, kInk.WithAlpha(0.85f), {.radius = BoxStyle::kRound}, place.anchor, place.at, place.size});
-        note = pill.Label({.name = "Note",
-                           .look = TextLook::Caption,
-                           .color = kYellow,
-                           .anchor = place.anchor,
-                           .at = place.at,
-                           .size = {110, place.size.y}});
-    }
+    if (isEnergy)
+        pill.Glow({.color = kYellow.WithAlpha(0.5f),
+                   .anchor = Anchor::Left,
+                   .at = {-height * 0.3f, 0},
+                   .size = height * 1.5f});
     UiImage& emblem =
         pill.Badge({.emblem = def.emblem, .anchor = Anchor::Left, .at = {-height * 0.16f, 0}, .size = height * 1.25f});
     Ref<UiButton> plus;

@@ -338,7 +338,7 @@ struct PillParts {
     Ui root;
     UiText& amount;
     UiImage& emblem;
-    Ref<UiText> note;  ///< energy only: a small line beneath, for the countdown
+    Ref<UiText> note;  ///< energy only: for the countdown, on a tab that shows once it is moved down by 60
     Ref<UiButton> plus;
 };
 
@@ -356,6 +356,7 @@ struct TabParts {
 struct CardParts {
     Ui root;
     Ref<UiButton> button;
+    UiImage& frame;
     UiText& title;
     UiImage& picture;
     Ui window;               ///< the picture's place: for a `LockCover`, tags, an emblem

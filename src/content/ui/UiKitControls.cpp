@@ -108,10 +108,15 @@ ButtonParts Ui::Button(const ButtonDef& def) const {
     const float radius = isRound ? size.y : std::min(size.y * 0.24f, 34.0f), slant = isRound ? 0 : kSlant;
     const float lip = std::min(size.y * (isRound ? 0.06f : 0.09f), 13.0f);
 
-    UiImage& base = root->Add<UiImage>(BoxStyle{.radius = radius, .outline = kRim, .outlineColor = kInk,
-                                                .shadow = {kBlack.WithAlpha(0.35f), {0, -7}, 12}, .slant = slant});
-    UiImage& face = root.Box({.name = "Face", .style = {.radius = radius - kRim, .outline = 3, .slant = slant},
-                              .anchor = Anchor::Fill, .size = {-2 * kRim, -2 * kRim - lip}});
+    UiImage& base = root->Add<UiImage>(BoxStyle{.radius = radius,
+                                                .outline = kRim,
+                                                .outlineColor = kInk,
+                                                .shadow = {kBlack.WithAlpha(0.35f), {0, -7}, 12},
+                                                .slant = slant});
+    UiImage& face = root.Box({.name = "Face",
+                              .style = {.radius = radius - kRim, .outline = 3, .slant = slant},
+                              .anchor = Anchor::Fill,
+                              .size = {-2 * kRim, -2 * kRim - lip}});
     ButtonParts parts{root, AddButton(root, def), face.Object()};
     AddGloss(parts.face, radius - kRim, slant, 6);
     WidenForFingers(root);
@@ -121,7 +126,8 @@ ButtonParts Ui::Button(const ButtonDef& def) const {
         FillFace(parts, def);
     }
 
-    root->Add<StateLook>(parts.button, [base = Ref(base), face = Ref(face), own = def.color, lip, slant](ButtonState state) {
+    root->Add<StateLook>(parts.button, [base = Ref(base), face = Ref(face), own = def.color, lip,
+                                        slant](ButtonState state) {
         const Color color = state == ButtonState::Off ? kGrey : state == ButtonState::Pressed ? Darker(own, 0.1f) : own;
         base->style.top = base->style.bottom = Darker(color, 0.42f);
         face->style.top = Lighter(color, 0.16f);
@@ -136,16 +142,20 @@ ButtonParts Ui::Button(const ButtonDef& def) const {
 ButtonParts Ui::Pedal(const ButtonDef& def) const {
     const Ui root = Group({def.name, def.anchor, def.at, def.size == Vec2(0) ? Vec2(220) : def.size});
     const float across = std::min(root.Rectangle().Width(), root.Rectangle().Height());
-    root.Box({.name = "Rim",
-              .style = {.top = kClear, .bottom = kClear, .radius = across, .outline = 6, .outlineColor = kInk.WithAlpha(0.55f)},
-              .anchor = Anchor::Fill});
-    UiImage& face = root.Box({.name = "Face", .style = {.radius = across, .outline = 7}, .anchor = Anchor::Fill, .size = {-10, -10}});
+    root.Box(
+        {.name = "Rim",
+         .style =
+             {.top = kClear, .bottom = kClear, .radius = across, .outline = 6, .outlineColor = kInk.WithAlpha(0.55f)},
+         .anchor = Anchor::Fill});
+    UiImage& face = root.Box(
+        {.name = "Face", .style = {.radius = across, .outline = 7}, .anchor = Anchor::Fill, .size = {-10, -10}});
     ButtonParts parts{root, AddButton(root, def), face.Object()};
     if (auto* routed = root->Find<ButtonEvents>()) routed->allowEffect = false;
     const float lift = def.text.empty() ? 0 : across * 0.08f;
     parts.icon = parts.face.Symbol({.icon = def.icon, .at = {0, lift}, .size = across * 0.56f});
     if (!def.text.empty()) {
-        parts.label = parts.face.Label({.text = def.text, .fontSize = across * 0.14f, .at = {0, -across * 0.25f}, .size = {across * 0.62f, 0}});
+        parts.label = parts.face.Label(
+            {.text = def.text, .fontSize = across * 0.14f, .at = {0, -across * 0.25f}, .size = {across * 0.62f, 0}});
     }
 
     root->Add<StateLook>(parts.button, [face = Ref(face), color = def.color](ButtonState state) {
@@ -201,7 +211,8 @@ TabParts Ui::Tab(const TabDef& def) const {
     UiImage& highlight = addPlate("Highlight", kGold);
     AddGloss(highlight.Object(), 22, kSlant, 9);
     highlight.Object().SetActive(def.selected);
-    UiText& label = root.Group({.name = "Label", .anchor = Anchor::Fill, .size = {-50, -30}})->Add<UiText>(def.text, TextStyle{.size = 42});
+    UiText& label = root.Group({.name = "Label", .anchor = Anchor::Fill, .size = {-50, -30}})
+                        ->Add<UiText>(def.text, TextStyle{.size = 42});
     label.color = def.selected ? kBlack : kWhite;
     return {AddButton(root, {.onClick = def.onClick}), highlight, label};
 }
@@ -213,8 +224,10 @@ CardParts Ui::Card(const CardDef& def) const {
 CardParts Ui::MakeCard(const CardDef& def) const {
     constexpr float kMargin = 16, kHeader = 84;
     const Ui root = Place(def.anchor, def.at, def.size);
-    const BoxStyle halo{.top = Lighter(kGold, 0.6f), .bottom = kGold, .radius = 44, .shadow = {kGold.WithAlpha(0.7f), {0, 0}, 30}};
-    SceneObject& highlight = root.Box({.name = "Highlight", .style = halo, .anchor = Anchor::Fill, .size = {18, 18}}).Object();
+    const BoxStyle halo{
+        .top = Lighter(kGold, 0.6f), .bottom = kGold, .radius = 44, .shadow = {kGold.WithAlpha(0.7f), {0, 0}, 30}};
+    SceneObject& highlight =
+        root.Box({.name = "Highlight", .style = halo, .anchor = Anchor::Fill, .size = {18, 18}}).Object();
     highlight.SetActive(false);
 
     BoxStyle style = Enamel(def.color, 36);
@@ -224,10 +237,18 @@ CardParts Ui::MakeCard(const CardDef& def) const {
     const float header = def.title.empty() ? kMargin : kHeader, footer = std::max(def.footer, kMargin);
     frame.Box({.name = "Gloss",
                .style = {.top = kWhite.WithAlpha(0.3f), .bottom = kWhite.WithAlpha(0.03f), .radius = 26},
-               .anchor = Anchor::TopEdge, .at = {0, -10}, .size = {-20, 52}});
-    UiText& title = frame.Label({.name = "Title", .text = def.title, .fontSize = 46, .anchor = Anchor::TopEdge, .at = {0, -4}, .size = {-48, kHeader - 4}});
+               .anchor = Anchor::TopEdge,
+               .at = {0, -10},
+               .size = {-20, 52}});
+    UiText& title = frame.Label({.name = "Title",
+                                 .text = def.title,
+                                 .fontSize = 46,
+                                 .anchor = Anchor::TopEdge,
+                                 .at = {0, -4},
+                                 .size = {-48, kHeader - 4}});
 
-    const Ui window = frame.Group({"Window", Anchor::Fill, {0, (footer - header) / 2}, {-2 * kMargin, -header - footer}});
+    const Ui window =
+        frame.Group({"Window", Anchor::Fill, {0, (footer - header) / 2}, {-2 * kMargin, -header - footer}});
     UiImage& picture = window.Picture({.texture = def.picture, .radius = 22, .anchor = Anchor::Fill});
     picture.style.outline = 4;
     picture.style.outlineColor = kInk;
@@ -244,5 +265,5 @@ CardParts Ui::MakeCard(const CardDef& def) const {
             frame->SetLocalScale(Vec3(state == ButtonState::Pressed ? 0.97f : 1));
         });
     }
-    return {root, button, title, picture, window, strip, highlight};
+    return {root, button, *frame->Get<UiImage>(), title, picture, window, strip, highlight};
 }

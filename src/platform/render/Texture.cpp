@@ -8,6 +8,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -15,10 +16,16 @@ struct LoadedTextures {
     std::map<std::string, TextureRef> byKey;
 };
 
-Image ReadAsset(const std::string& key) {
+std::optional<std::string> PathOf(const std::string& key) {
     for (const char* extension : {".png", ".jpg"}) {
-        if (auto image = Image::Read(Engine::AssetPath("textures/" + key + extension))) return std::move(*image);
+        if (std::string path = Engine::AssetPath("textures/" + key + extension); Files::Exists(path)) return path;
     }
+    return std::nullopt;
+}
+
+Image ReadAsset(const std::string& key) {
+    const std::optional<std::string> path = PathOf(key);
+    if (auto image = path ? Image::Read(*path) : std::nullopt) return std::move(*image);
     Log::Warning("The picture {} is missing", key);
     return Image::Filled({1, 1}, Color::Hex(0x808080));
 }
@@ -39,6 +46,10 @@ TextureRef Texture::Load(const std::string& key) {
     TextureRef& loaded = PerRun<LoadedTextures>().byKey[key];
     if (!loaded) loaded = Deferred([key] { return ReadAsset(key); });
     return loaded;
+}
+
+TextureRef Texture::Find(const std::string& key) {
+    return PathOf(key) ? Load(key) : nullptr;
 }
 
 TextureRef Texture::FromImage(Image image, Wrap wrap) {

@@ -17,6 +17,8 @@ public:
     /// The picture "textures/KEY.png" or ".jpg" among the assets, shared within the run. One that is missing draws
     /// plain grey, after a warning.
     static TextureRef Load(const std::string& key);
+    /// As `Load`, but quietly null for a picture that is missing.
+    static TextureRef Find(const std::string& key);
     static TextureRef FromImage(Image image, Wrap wrap = Wrap::Clamp);
     /// `paint` is not called until the picture is needed.
     static TextureRef Deferred(std::function<Image()> paint, Wrap wrap = Wrap::Clamp);

@@ -1,0 +1,35 @@
+#include "content/screens/MenuPieces.h"
+
+#include "framework/SmallPopup.h"
+
+using namespace ZorvGame::Ultilities;
+
+void AddMenuHeading(Ui screen, const std::string& title, const std::string& subtitle) {
+    const float lift = subtitle.empty() ? 0 : 16;
+    screen.Label({.name = "Heading",
+                  .text = title,
+                  .look = TextLook::Title,
+                  .fontSize = 64,
+                  .align = Align::Start,
+                  .anchor = Anchor::TopLeft,
+                  .at = {184, lift - 44},
+                  .size = {600, 76}});
+    screen.Label({.name = "Subheading",
+                  .text = subtitle,
+                  .look = TextLook::Caption,
+                  .align = Align::Start,
+                  .anchor = Anchor::TopLeft,
+                  .at = {188, -104},
+                  .size = {600, 36}});
+}
+
+UiGraphic& AddRatingStar(Ui row, float size) {
+    return row.Symbol({.name = "Star", .icon = Icon::Star, .size = size});
+}
+
+SmallPopup& AddOwnGroup(Ui screen, std::string name, const std::vector<ElementDef>& elements) {
+    SceneObject& layer = screen.Layer(std::move(name)).Object();
+    SmallPopup& popup = layer.Add<SmallPopup>();
+    popup.popups = PopupGroup(layer, elements);
+    return popup;
+}

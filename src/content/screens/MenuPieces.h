@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/ui/PopupKit.h"
+
+class UiGraphic;
+namespace ZorvGame::Ultilities {
+class SmallPopup;
+}
+
+// What the home menus and the result screens have in common.
+
+/// The heading beside the back button, with a quiet line beneath.
+void AddMenuHeading(Ui screen, const std::string& title, const std::string& subtitle = {});
+/// A white star that a rating tints.
+UiGraphic& AddRatingStar(Ui row, float size);
+/// A screen's own group, whose elements are made on a new layer of it.
+ZorvGame::Ultilities::SmallPopup& AddOwnGroup(Ui screen, std::string name, const std::vector<ElementDef>& elements);
