@@ -54,6 +54,7 @@ public:
     Freeze Constraints() const { return constraints_; }
     void SetConstraints(Freeze constraints);
     /// In place of the inertia of its colliders: the moments, in kg·m², about its own axes turned by `rotation`.
+    /// Of a turned tensor only the moments about the unturned axes are kept.
     void SetInertia(Vec3 moments, Quat rotation = kNoRotation);
 
     /// The simulated pose.

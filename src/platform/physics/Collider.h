@@ -101,7 +101,7 @@ private:
     std::vector<Vec3> points_;
 };
 
-/// Triangles, solid from both sides, for fixed scenery and kinematic bodies. It cannot be a trigger.
+/// Triangles, solid from both sides, for fixed scenery and kinematic bodies. As a trigger it is its convex hull.
 class MeshCollider : public Collider {
 public:
     /// Three indices to a triangle, of which there is at least one.

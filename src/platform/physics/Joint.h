@@ -4,7 +4,6 @@
 
 #include "platform/physics/Body.h"
 
-class btTransform;
 class btTypedConstraint;
 struct SimulatedJoint;
 
@@ -29,7 +28,6 @@ private:
     friend struct SimulatedJoint;
     virtual std::unique_ptr<btTypedConstraint> MakeConstraint(const SimulatedJoint& ends) const = 0;
     virtual void Configure(btTypedConstraint& constraint) const = 0;
-    void OnEnable() override;
     void OnDisable() override;
 
     std::unique_ptr<SimulatedJoint> simulated_;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+/// Two colliders in contact, or a trigger and what overlaps it.
+struct Touch {
+    int first = 0, second = 0;  ///< ids
+    bool isTrigger = false;
+    Vec3 point{0};
+    Vec3 normal{0};  ///< away from `second`
+    float relativeSpeed = 0;
+    bool isAwake = true;
+
+    bool operator<(const Touch& other) const { return Key() < other.Key(); }
+    bool operator==(const Touch& other) const { return Key() == other.Key(); }
+
+private:
+    std::pair<int, int> Key() const { return std::minmax(first, second); }
+};
+
+/// Compares what touches in one step with the step before, and tells the components.
+class TouchLog {
+public:
+    /// Of several records of one pair in a step, the first counts.
+    void Record(const Touch& touch) { now_.push_back(touch); }
+    /// Ends the step.
+    void Report();
+
+private:
+    void KeepSleepingTouches();
+
+    std::vector<Touch> before_, now_;
+};
