@@ -51,7 +51,6 @@ public:
     void PerformCrash() override;
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void OnFixedUpdate() override;
     void OnUpdate() override;

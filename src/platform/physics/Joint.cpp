@@ -27,6 +27,10 @@ Joint::Joint() : simulated_(std::make_unique<SimulatedJoint>(*this)) {}
 
 Joint::~Joint() = default;
 
+void Joint::OnEnable() {
+    simulated_->NoteRestPose();
+}
+
 void Joint::OnDisable() {
     simulated_->Untie();
 }

@@ -7,8 +7,9 @@
 class btTypedConstraint;
 struct SimulatedJoint;
 
-/// Ties the body of its object to another, as the two stand at the first step in which both are simulated. The fields
-/// of this class are read then; those of the kinds below may change at any time. Destroying it sets the bodies free.
+/// Ties the body of its object to another, as the two stand when it is enabled or, if it has no connected body by then,
+/// at its first step. The fields of this class are read once; those of the kinds below may change at any time.
+/// Destroying it sets the bodies free.
 class Joint : public Component {
 public:
     ~Joint() override;
@@ -28,6 +29,7 @@ private:
     friend struct SimulatedJoint;
     virtual std::unique_ptr<btTypedConstraint> MakeConstraint(const SimulatedJoint& ends) const = 0;
     virtual void Configure(btTypedConstraint& constraint) const = 0;
+    void OnEnable() override;
     void OnDisable() override;
 
     std::unique_ptr<SimulatedJoint> simulated_;

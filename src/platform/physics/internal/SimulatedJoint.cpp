@@ -39,17 +39,23 @@ void SimulatedJoint::Refresh() {
     if (constraint_) owner_.Configure(*constraint_);
 }
 
+void SimulatedJoint::NoteRestPose() {
+    if (!owner_.connectedBody) return;
+    const btTransform connected = BodyPose::Of(owner_.connectedBody->Object()).Transform();
+    restPose_ = connected.inverseTimes(BodyPose::Of(owner_.Object()).Transform());
+}
+
 void SimulatedJoint::Tie() {
     const RigidBody* const own = owner_.Object().Find<RigidBody>();
     const RigidBody* const connected = owner_.connectedBody.Get();
     if (!own || !own->Simulated().IsPresent()) return;
-    if (connected ? !connected->Simulated().IsPresent() : tiedToBody_) return;
+    if (connected ? !connected->Simulated().IsPresent() : restPose_.has_value()) return;
+    if (!restPose_) NoteRestPose();
 
     own_ = &own->Simulated();
     connected_ = connected ? &connected->Simulated() : nullptr;
-    tiedToBody_ = connected != nullptr;
     frameInOwn = FrameOf(owner_);
-    frameInConnected = Connected().getWorldTransform().inverseTimes(Own().getWorldTransform()) * frameInOwn;
+    frameInConnected = restPose_.value_or(Own().getWorldTransform()) * frameInOwn;
     constraint_ = owner_.MakeConstraint(*this);
     Simulation::Get().World().addConstraint(constraint_.get(), !owner_.bodiesCollide);
 }

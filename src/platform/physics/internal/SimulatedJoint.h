@@ -11,6 +11,7 @@ struct SimulatedJoint {
 
     /// Ties or unties the bodies as they come and go, and passes the component's settings on.
     void Refresh();
+    void NoteRestPose();
     void Untie();
     bool Holds(const SimulatedBody& body) const { return own_ == &body || connected_ == &body; }
 
@@ -26,5 +27,6 @@ private:
     SimulatedBody* own_ = nullptr;
     SimulatedBody* connected_ = nullptr;  ///< null for the world
     std::unique_ptr<btTypedConstraint> constraint_;
-    bool tiedToBody_ = false;  ///< once so, losing that body does not tie it to the world instead
+    /// Of the own body within the connected one. Once it is known, losing that body does not tie it to the world.
+    std::optional<btTransform> restPose_;
 };

@@ -14,7 +14,7 @@ constexpr Callbacks kStay{&Component::OnCollisionStay, &Component::OnTriggerStay
 constexpr Callbacks kExit{&Component::OnCollisionExit, &Component::OnTriggerExit};
 
 /// Any callback may destroy either collider, so both are looked up afresh each time.
-void TellOneSide(const Touch& touch, const Callbacks& callbacks) {
+void TellOneSide(const TouchingPair& touch, const Callbacks& callbacks) {
     const SimulatedCollider* const first = Simulation::Get().FindCollider(touch.first);
     const SimulatedCollider* const second = Simulation::Get().FindCollider(touch.second);
     if (!first || !second) return;
@@ -31,7 +31,7 @@ void TellOneSide(const Touch& touch, const Callbacks& callbacks) {
     if (bodyObject && bodyIsElsewhere) bodyObject->Notify("a contact callback", std::ref(call));
 }
 
-void Tell(Touch touch, const Callbacks& callbacks) {
+void Tell(TouchingPair touch, const Callbacks& callbacks) {
     TellOneSide(touch, callbacks);
     std::swap(touch.first, touch.second);
     touch.normal = -touch.normal;
@@ -45,7 +45,7 @@ void TouchLog::KeepSleepingTouches() {
         const SimulatedCollider* const collider = Simulation::Get().FindCollider(id);
         return collider && collider->IsPresent() && !collider->IsAwake();
     };
-    for (Touch touch : before_) {
+    for (TouchingPair touch : before_) {
         touch.isAwake = false;
         if (sleeps(touch.first) && sleeps(touch.second)) now_.push_back(touch);
     }
@@ -56,13 +56,13 @@ void TouchLog::Report() {
     std::stable_sort(now_.begin(), now_.end());
     now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
 
-    for (const Touch& touch : before_) {
+    for (const TouchingPair& touch : before_) {
         if (!std::binary_search(now_.begin(), now_.end(), touch)) Tell(touch, kExit);
     }
-    for (const Touch& touch : now_) {
+    for (const TouchingPair& touch : now_) {
         if (!std::binary_search(before_.begin(), before_.end(), touch)) Tell(touch, kEnter);
     }
-    for (const Touch& touch : now_) {
+    for (const TouchingPair& touch : now_) {
         if (touch.isAwake) Tell(touch, kStay);
     }
     before_.swap(now_);

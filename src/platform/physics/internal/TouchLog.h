@@ -3,7 +3,7 @@
 #include "platform/physics/Collider.h"
 
 /// Two colliders in contact, or a trigger and what overlaps it.
-struct Touch {
+struct TouchingPair {
     int first = 0, second = 0;  ///< ids
     bool isTrigger = false;
     Vec3 point{0};
@@ -11,8 +11,8 @@ struct Touch {
     float relativeSpeed = 0;
     bool isAwake = true;
 
-    bool operator<(const Touch& other) const { return Key() < other.Key(); }
-    bool operator==(const Touch& other) const { return Key() == other.Key(); }
+    bool operator<(const TouchingPair& other) const { return Key() < other.Key(); }
+    bool operator==(const TouchingPair& other) const { return Key() == other.Key(); }
 
 private:
     std::pair<int, int> Key() const { return std::minmax(first, second); }
@@ -22,12 +22,12 @@ private:
 class TouchLog {
 public:
     /// Of several records of one pair in a step, the first counts.
-    void Record(const Touch& touch) { now_.push_back(touch); }
+    void Record(const TouchingPair& touch) { now_.push_back(touch); }
     /// Ends the step.
     void Report();
 
 private:
     void KeepSleepingTouches();
 
-    std::vector<Touch> before_, now_;
+    std::vector<TouchingPair> before_, now_;
 };
