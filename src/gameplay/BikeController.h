@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/Motorbike.h"
+#include "platform/physics/Joint.h"
 #include "platform/render/Material.h"
 
 class MeshRenderer;
@@ -10,6 +11,11 @@ class SkinnedRenderer;
 /// way out of a ride, whether by a crash or at the finish.
 class BikeController : public Motorbike {
 public:
+    // How far the rig gives, except during a lean tutorial.
+    static constexpr HingeJoint::Limits kSwingArmLimits{-80, 40};
+    static constexpr float kForkTravel = 0.25f;
+    static constexpr float kHipsTravel = 1;
+
     float speedBoostTime = 0;  ///< seconds left of the running boost
     bool cantLean = false;
 

@@ -20,6 +20,8 @@ struct LeanData {
 /// of a spline and driven by four controls. The body travels along its right axis and pitches about its forward axis.
 class Motorbike : public Component {
 public:
+    static constexpr float kLeanMultiplier = 100;
+
     bool isControllable = true;
     /// The wheels' top spin in radians a second, and the gas torque.
     float speed = 60;
@@ -72,7 +74,6 @@ public:
     virtual void PerformCrash() = 0;
 
 protected:
-    static constexpr float kLeanMultiplier = 100;
     static constexpr float kFrontDownPull = 15;  ///< m/s²
 
     bool IsRidden() const { return isControllable && !crashed; }

@@ -19,6 +19,7 @@ struct BikeGeometry {
     float wheelbase = 1.7f;
     float wheelRadius = 0.4f;
     float tyreWidth = 0.2f;
+    Vec3 centre{0, 0.22f, 0};  ///< of the body's mass
     Vec3 swingPivot{-0.12f, 0.08f, 0};
     Vec3 steeringHead{0.52f, 0.72f, 0};  ///< the fork slides along the line from the front axle to here
     Vec3 seat{-0.26f, 0.62f, 0};         ///< its top, where the rider sits

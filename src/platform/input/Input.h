@@ -5,7 +5,7 @@
 #include "platform/core/Math.h"
 
 NAMED_ENUM(Key, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Up, Down, Left, Right,
-           Space, Enter, Escape);
+           Space, Enter, Escape, LeftShift);
 
 /// One report of a finger. Positions are pixels from the screen's lower left corner.
 struct FingerReport {
