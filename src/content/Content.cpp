@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
+#include "content/bikes/Bikes.h"
 #include "content/scenes/LoadingScene.h"
 
 void RegisterContent() {
+    RegisterBikes();
     RegisterLoadingScene();
 }
