@@ -1,9 +1,11 @@
 #include "content/Content.h"
 
 #include "content/bikes/Bikes.h"
+#include "content/scenes/HomeScene.h"
 #include "content/scenes/LoadingScene.h"
 
 void RegisterContent() {
     RegisterBikes();
     RegisterLoadingScene();
+    RegisterHomeScene();
 }

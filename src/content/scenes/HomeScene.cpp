@@ -1,0 +1,194 @@
+#include "content/scenes/HomeScene.h"
+
+#include "content/bikes/RiderCatalog.h"
+#include "content/models/BikeModel.h"
+#include "content/models/Garage.h"
+#include "content/models/RiderModel.h"
+#include "content/screens/ShowroomScreens.h"
+#include "content/ui/Palette.h"
+#include "economy/HomeUI.h"
+#include "economy/ShowroomItem.h"
+#include "gameplay/SceneDataHelper.h"
+#include "platform/audio/Audio.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Scenes.h"
+#include "platform/tween/Animator.h"
+#include "platform/tween/Ease.h"
+
+using Inventory::Kind;
+
+namespace {
+
+constexpr float kFieldOfView = 34;
+constexpr float kSprintSpeed = 50 / 3.6f;  // m/s
+constexpr float kBikeMass = 6.5f;          // kg, as simulated
+
+/// A camera's place, and the point that it looks at.
+struct View {
+    Vec3 from, at;
+};
+
+const View kMainView{{-0.9f, 1.9f, 7.4f}, {0.75f, 0.85f, 0}};
+const View kBikeView{Garage::kBikeSpot + Vec3(-1.0f, 1.45f, 5.0f), Garage::kBikeSpot + Vec3(0, 0.62f, 0)};
+const View kRiderView{Garage::kRiderSpot + Vec3(1.1f, 1.4f, 5.6f), Garage::kRiderSpot + Vec3(0, 0.98f, 0)};
+
+VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
+    SceneObject& target = root.AddChild(name + " Target", view.at);
+    VirtualCamera& camera = root.AddChild(std::move(name), view.from).Add<VirtualCamera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.lookAt = target;
+    return camera;
+}
+
+/// The rider's camera starts at the boots and looks up to take in the whole figure.
+Animator& AnimateRiderTarget(SceneObject& target) {
+    const auto glide = [&target](Vec3 from, Vec3 to) {
+        const auto pose = [&target, from, to](float t) {
+            target.SetPosition(Lerp(from, to, Eased(Ease::InOutSine, t)));
+        };
+        return AnimationClip{.seconds = 1.2f, .pose = pose};
+    };
+    const Vec3 low = kRiderView.at - Vec3(0, 0.3f, 0);
+    Animator& animator = target.Add<Animator>();
+    animator.clips = {{"ToChar", glide(low, kRiderView.at)}, {"ToMain", glide(kRiderView.at, low)}};
+    return animator;
+}
+
+void AddCameras(SceneObject& root, SceneDataHelper& data) {
+    SceneObject& eye = root.AddChild("Main Camera");
+    data.mainCamera = eye.Add<Camera>();
+    eye.Add<CameraDirector>();
+    eye.Add<AudioListener>();
+    data.vCamMain = AddView(root, "Main View", kMainView);
+    data.vCamBike = AddView(root, "Bike View", kBikeView);
+    data.vCamChar = AddView(root, "Rider View", kRiderView);
+    data.vCamMain->priority = 15;
+    data.charLookAt = AnimateRiderTarget(*data.vCamChar->lookAt);
+}
+
+/// Prices the item, gives it its skin buttons and dresses it as the player left it. Only the current one is shown.
+template <class Row>
+void Stock(ShowroomItem& item, Kind kind, const Row& row) {
+    item.priceToBuy = row.price;
+    item.watchAds = row.adsToUnlock;
+    for (const SkinSpec& skin : row.skins) {
+        const MaterialRef material = SkinMaterial(skin);
+        if (item.skins.empty() || skin.name == Inventory::CurrentSkin(kind, row.name)) item.ChangeSkin(material);
+        item.skins.push_back(SkinButtonTemplate(kind, skin, material));
+    }
+    item.Object().SetActive(row.name == Inventory::Current(kind));
+}
+
+float InTenths(float value) {
+    return std::round(value * 10) / 10;
+}
+
+/// From a standing start. The drive fades as the bike nears its top speed.
+float SecondsToReach(float speed, float topSpeed, const BikeTuning& tuning) {
+    return tuning.accelerationTime / 2 + kBikeMass / tuning.pull * std::log(topSpeed / (topSpeed - speed));
+}
+
+void DescribeHandling(BikeUIItem& item, const BikeSpec& row) {
+    const BikeStats stats = row.Stats();
+    const float topSpeed = row.tuning.wheelSpeed * row.geometry.wheelRadius;  // m/s
+    item.topSpeed = static_cast<int>(std::lround(topSpeed * 3.6f));
+    item.lean = InTenths(row.tuning.flipRate);
+    item.acceleration = InTenths(SecondsToReach(kSprintSpeed, topSpeed, row.tuning));
+    const float overall = (stats.speed + stats.acceleration + stats.agility + stats.grip) / 4;
+    item.stars = std::clamp(static_cast<int>(std::ceil(overall * kBikeStars)), 1, kBikeStars);
+}
+
+SceneObject& AddBike(SceneObject& stand, const BikeSpec& row) {
+    SceneObject& model = AddDisplayBike(stand, row);
+    BikeUIItem& item = model.Add<BikeUIItem>();
+    item.bikeName = row.displayName;
+    item.skinsMesh = model.GetAllInChildren<MeshRenderer>();
+    DescribeHandling(item, row);
+    Stock(item, Kind::Bike, row);
+    return model;
+}
+
+SceneObject& AddRider(SceneObject& stand, const RiderSpec& row) {
+    SceneObject& model = AddDisplayRider(stand, row);
+    CharacterItem& item = model.Add<CharacterItem>();
+    item.characterName = row.displayName;
+    item.skinMesh = model.GetInChildren<MeshRenderer>();
+    Stock(item, Kind::Rider, row);
+    return model;
+}
+
+SceneObject& AddStand(SceneObject& root, std::string name, Vec3 spot, float yaw) {
+    SceneObject& stand = root.AddChild(std::move(name), spot);
+    stand.SetEuler({0, yaw, 0});
+    return stand;
+}
+
+ParticleSettings Confetti() {
+    return {.shape = ParticleShape::Confetti,
+            .playOnEnable = false,
+            .duration = 0.6f,
+            .bursts = {{0, 90}, {0.5f, 70}},
+            .area = {1.6f, 0.2f, 0.8f},
+            .spread = 50,
+            .startLifetime = 2.6f,
+            .startSpeed = 7,
+            .startSize = 0.1f,
+            .variation = 0.5f,
+            .colors = {Palette::kGold, Palette::kCyan, Palette::kOrange, Palette::kGreen, Palette::kRed, kWhite},
+            .spin = 400,
+            .gravity = 3,
+            .drag = 2};
+}
+
+/// Photographers' bulbs, which go off twice.
+Animator& AddFlashBulbs(SceneObject& root) {
+    SceneObject& object = root.AddChild("Flash Bulbs");
+    ParticleSystem& bulbs = object.Add<ParticleSystem>(ParticleSettings{.shape = ParticleShape::Glow,
+                                                                        .blend = Blend::Additive,
+                                                                        .playOnEnable = false,
+                                                                        .duration = 0.6f,
+                                                                        .bursts = {{0, 5}, {0.5f, 5}},
+                                                                        .area = {3, 1.4f, 0},
+                                                                        .startLifetime = 0.18f,
+                                                                        .startSpeed = 0,
+                                                                        .startSize = 2.2f});
+    Animator& animator = object.Add<Animator>();
+    animator.clips = {{"FlashLight", {.seconds = 0.1f, .pose = [&bulbs](float) { bulbs.Play(); }}}};
+    return animator;
+}
+
+HomeUI& AddCelebration(SceneObject& root) {
+    const Vec3 aboveGround{0, 0.3f, 0}, inFront{0, 1.1f, 1};
+    HomeUI& display = root.AddChild("HomeUI").Add<HomeUI>();
+    display.conffetiEffect = root.AddChild("Confetti").Add<ParticleSystem>(Confetti());
+    display.flashLightEffect = AddFlashBulbs(root);
+    display.conffetiBikePos = Garage::kBikeSpot + aboveGround;
+    display.conffetiCharacterPos = Garage::kRiderSpot + aboveGround;
+    display.flashBikePos = Garage::kBikeSpot + inFront;
+    display.flashCharacterPos = Garage::kRiderSpot + inFront;
+    return display;
+}
+
+void BuildHome() {
+    SceneObject& root = SceneObject::Create("Home");
+    root.tag = "SceneDataHome";
+    SceneDataHelper& data = root.Add<SceneDataHelper>();
+    data.sceneLight = Garage::Build(root.AddChild("Garage Set"));
+    data.homeUI = AddCelebration(root);
+    AddCameras(root, data);
+
+    SceneObject& bikes = AddStand(root, "Bikes", Garage::kBikeSpot, Garage::kBikeYaw);
+    for (const BikeSpec& row : BikeCatalog::All()) data.bikesHome.emplace_back(AddBike(bikes, row));
+    SceneObject& riders = AddStand(root, "Riders", Garage::kRiderSpot, Garage::kRiderYaw);
+    for (const RiderSpec& row : RiderCatalog::All()) data.charHome.emplace_back(AddRider(riders, row));
+}
+
+}  // namespace
+
+void RegisterHomeScene() {
+    Scenes::Register("Home", BuildHome);
+}
