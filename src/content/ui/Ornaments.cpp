@@ -16,7 +16,12 @@ float Cycle(double seconds) {
 }  // namespace
 
 BoxStyle Enamel(Color color, float radius, float slant) {
-    return {.top = Lighter(color, 0.14f), .bottom = Darker(color, 0.14f), .radius = radius, .outline = 5, .outlineColor = kInk, .slant = slant};
+    return {.top = Lighter(color, 0.14f),
+            .bottom = Darker(color, 0.14f),
+            .radius = radius,
+            .outline = 5,
+            .outlineColor = kInk,
+            .slant = slant};
 }
 
 void AddGloss(Ui face, float radius, float slant, float margin) {
@@ -24,7 +29,10 @@ void AddGloss(Ui face, float radius, float slant, float margin) {
     const bool isDisc = radius >= size.x / 2;
     const float height = size.y / 2 - margin;
     face.Box({.name = "Gloss",
-              .style = {.top = kWhite.WithAlpha(0.36f), .bottom = kWhite.WithAlpha(0.07f), .radius = std::max(radius - margin, 4.0f), .slant = slant},
+              .style = {.top = kWhite.WithAlpha(0.36f),
+                        .bottom = kWhite.WithAlpha(0.07f),
+                        .radius = std::max(radius - margin, 4.0f),
+                        .slant = slant},
               .anchor = Anchor::TopEdge,
               .at = {slant * height / 2, -margin},
               .size = {isDisc ? -size.x * 0.32f : -2 * margin, height}});
@@ -32,13 +40,19 @@ void AddGloss(Ui face, float radius, float slant, float margin) {
 
 void Rays::Paint(UiPainter& painter, const Rect& area) const {
     constexpr int kRays = 14;
-    const Color clear = color.WithAlpha(0), bright = color.WithAlpha(color.a * 0.75f);
-    const auto rim = [&](float ray) {
+    constexpr float kFeather = 6;
+    const Color bright = Lighter(color, 0.3f).WithAlpha(color.a * 0.8f), clear = bright.WithAlpha(0);
+    const auto at = [&](float ray, float radius) {
         const float angle = 2 * kPi * (ray + Cycle(2.5)) / kRays;
-        return area.Centre() + Vec2(std::sin(angle), std::cos(angle)) * area.width / 2.0f;
+        return UiPainter::Corner{area.Centre() + Vec2(std::sin(angle), std::cos(angle)) * radius, clear};
     };
+    const UiPainter::Corner hub{area.Centre(), bright};
     for (int ray = 0; ray < kRays; ++ray) {
-        painter.Triangle({area.Centre(), bright}, {rim(ray), clear}, {rim(ray + 0.5f), clear});
+        const UiPainter::Corner left = at(ray, area.width / 2), right = at(ray + 0.5f, area.width / 2);
+        painter.Triangle(hub, left, right);
+        // Slivers along both sides smooth the edges.
+        painter.Triangle(hub, left, at(ray - kRays / 4.0f, kFeather));
+        painter.Triangle(hub, right, at(ray + 0.5f + kRays / 4.0f, kFeather));
     }
 }
 
@@ -50,8 +64,10 @@ void Stripes::Paint(UiPainter& painter, const Rect&) const {
     for (float x = -half.x - lean - 2 * kWidth * Cycle(12); x < half.x + lean; x += kWidth) {
         const float depth = (isPale = !isPale) ? 0 : 0.045f;
         const Color top = Darker(color, 0.25f + depth), bottom = Darker(color, 0.85f + depth);
-        painter.Triangle({{x - lean, -half.y}, bottom}, {{x - lean + kWidth, -half.y}, bottom}, {{x + lean, half.y}, top});
-        painter.Triangle({{x + lean, half.y}, top}, {{x - lean + kWidth, -half.y}, bottom}, {{x + lean + kWidth, half.y}, top});
+        painter.Triangle({{x - lean, -half.y}, bottom}, {{x - lean + kWidth, -half.y}, bottom},
+                         {{x + lean, half.y}, top});
+        painter.Triangle({{x + lean, half.y}, top}, {{x - lean + kWidth, -half.y}, bottom},
+                         {{x + lean + kWidth, half.y}, top});
     }
 }
 

@@ -282,7 +282,7 @@ UiImage& Ui::Box(const BoxDef& def) const {
 
 UiText& Ui::Symbol(const IconDef& def) const {
     TextStyle style = StyleOf(TextLook::Heading, def.size);
-    style.outline *= 0.75f;
+    style.weight = def.size * 0.022f;
     style.shadow.offset *= 0.7f;
     const Ui place = Group({def.name, def.anchor, def.at, Vec2(def.size)});
     UiText& text = place->Add<UiText>(IconText(def.icon), style);

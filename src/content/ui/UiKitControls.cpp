@@ -129,7 +129,7 @@ ButtonParts Ui::Button(const ButtonDef& def) const {
     root->Add<StateLook>(parts.button, [base = Ref(base), face = Ref(face), own = def.color, lip,
                                         slant](ButtonState state) {
         const Color color = state == ButtonState::Off ? kGrey : state == ButtonState::Pressed ? Darker(own, 0.1f) : own;
-        base->style.top = base->style.bottom = Darker(color, 0.42f);
+        base->style.top = base->style.bottom = (color * color).Shade(0.75f);
         face->style.top = Lighter(color, 0.16f);
         face->style.bottom = Darker(color, 0.04f);
         face->style.outlineColor = Lighter(color, 0.3f);
@@ -150,6 +150,7 @@ ButtonParts Ui::Pedal(const ButtonDef& def) const {
     UiImage& face = root.Box(
         {.name = "Face", .style = {.radius = across, .outline = 7}, .anchor = Anchor::Fill, .size = {-10, -10}});
     ButtonParts parts{root, AddButton(root, def), face.Object()};
+    AddGloss(parts.face, across, 0, 14);
     if (auto* routed = root->Find<ButtonEvents>()) routed->allowEffect = false;
     const float lift = def.text.empty() ? 0 : across * 0.08f;
     parts.icon = parts.face.Symbol({.icon = def.icon, .at = {0, lift}, .size = across * 0.56f});
@@ -160,8 +161,8 @@ ButtonParts Ui::Pedal(const ButtonDef& def) const {
 
     root->Add<StateLook>(parts.button, [face = Ref(face), color = def.color](ButtonState state) {
         const bool isHeld = state == ButtonState::Pressed;
-        face->style.top = Lighter(color, 0.25f).WithAlpha(isHeld ? 0.95f : 0.6f);
-        face->style.bottom = Darker(color, isHeld ? 0 : 0.45f).WithAlpha(isHeld ? 0.95f : 0.6f);
+        face->style.top = Lighter(color, isHeld ? 0.4f : 0.05f).WithAlpha(isHeld ? 1 : 0.78f);
+        face->style.bottom = Darker(color, isHeld ? 0 : 0.45f).WithAlpha(isHeld ? 1 : 0.78f);
         face->style.outlineColor = kWhite.WithAlpha(isHeld ? 1 : 0.8f);
         face->Object().SetLocalScale(Vec3(isHeld ? 0.92f : 1));
     });

@@ -90,8 +90,9 @@ void SetKey(Key key, bool down) {
 void ReleaseAll() {
     InputState& state = State();
     state.queue.clear();
-    for (const int finger : std::set(state.fingers)) state.Apply({FingerReport::Stage::Cancel, finger});
-    for (const Key key : std::set(state.keysDown)) state.Apply(key, false);
+    state.fingers.clear();
+    state.keysDown.clear();
+    state.events.allReleased();
 }
 
 bool IsKeyDown(Key key) {

@@ -43,6 +43,7 @@ struct Events {
     Event<const FingerReport&> finger;
     Event<Vec2, float> wheel;  ///< pixel, notches
     Event<Key, bool> key;      ///< down or up
+    Event<> allReleased;       ///< in place of a report for each finger and key
 };
 Events& Listen();
 

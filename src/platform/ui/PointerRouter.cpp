@@ -42,6 +42,7 @@ PointerRouter::PointerRouter() {
     Input::Events& input = Input::Listen();
     input.finger.Add([this](const FingerReport& touch) { OnTouch(touch); });
     input.wheel.Add([this](Vec2 pixel, float notches) { OnWheel(Canvas::FromScreen(pixel), notches); });
+    input.allReleased.Add([this] { CancelAll(); });
     input.key.Add([this](Key key, bool down) {
         if (!down) Lift(FingerOf(key), true);
     });
@@ -71,7 +72,7 @@ void PointerRouter::SetSwitch(Component& inputSystem, bool on) {
     std::erase_if(switchedOff_, [&](const Ref<Component>& off) { return !off || off.Get() == &inputSystem; });
     if (on) return;
     switchedOff_.push_back(inputSystem);
-    CancelWhere([](const Finger&) { return true; });
+    CancelAll();
 }
 
 bool PointerRouter::IsOn() const {
@@ -164,6 +165,10 @@ void PointerRouter::CancelWhere(const std::function<bool(const Finger&)>& matche
         if (matches(finger)) ids.push_back(id);
     }
     for (const int id : ids) Lift(id, false);
+}
+
+void PointerRouter::CancelAll() {
+    CancelWhere([](const Finger&) { return true; });
 }
 
 const PointerRouter::Finger* PointerRouter::FingerOn(const Ref<SceneObject>& object) const {

@@ -41,6 +41,7 @@ private:
     /// Tells the listeners of a finger that has left them, unless another stays. True if it told them.
     bool EndPress(const Finger& gone);
     void CancelWhere(const std::function<bool(const Finger&)>& matches);
+    void CancelAll();
     const Finger* FingerOn(const Ref<SceneObject>& object) const;
 
     std::map<int, Finger> fingers_;

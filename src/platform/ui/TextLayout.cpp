@@ -27,7 +27,7 @@ Line TakeLine(std::span<const RichCharacter>& rest, const TextStyle& style, floa
         const float size = style.size * character.scale;
         if (count > 0) line.width += Font::Kerning(*line.letters.back().glyph, glyph) * size + style.outline * 0.3f;
         line.letters.push_back({&glyph, {line.width, 0}, size, character.color});
-        line.width += glyph.advance * size;
+        line.width += glyph.advance * size + (character.code == ' ' ? style.outline : 0);
         line.size = std::max(line.size, size);
         if (line.width > limit && lastSpace > 0) {
             line.letters.resize(count = lastSpace);

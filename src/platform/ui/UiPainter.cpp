@@ -12,6 +12,7 @@ constexpr float kLargeArea = 40000;
 /// Canvas units by which shadows and outlines may stand out of their rectangle.
 constexpr float kOverhang = 80;
 
+constexpr float kNoOutline = -1e4f;
 const Vec2 kCorners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 
 Rect Grown(const Rect& rect, float by) {
@@ -56,7 +57,7 @@ void UiPainter::Box(const BoxPaint& box) {
     if (box.sweep < 1) return Wedge(box, shader, glm::length(outer));
 
     // Within `inner` there is no edge to work out, which is most of a large box.
-    const float depth = std::max({box.outline + fringe, box.hidden});
+    const float depth = std::max(box.outline + fringe, box.hidden);
     const Vec2 inner = glm::max(half - std::max(depth, 0.3f * RadiusOf(box) + 0.71f * depth), 0.0f);
     const auto corner = [&](Vec2 extent, int i) { return BoxVertex(box, extent * kCorners[i % 4]); };
     const auto addWhole = [&](Shader with, Vec2 extent) {
@@ -84,12 +85,12 @@ UiPainter::Vertex UiPainter::BoxVertex(const BoxPaint& box, Vec2 fromMiddle) con
     const Vec2 size(box.area.width, box.area.height);
     const Vec2 share = fromMiddle / size + 0.5f;
     const float radius = RadiusOf(box);
-    constexpr float kNoOutline = -1e4f;
+    const float crispest = radius == 0 && box.slant == 0 ? 1 : 1.3f;  // pixels; curves need more to look smooth
     return {.pixel = ToPixel(box.area.Centre() + fromMiddle + Vec2(box.slant * fromMiddle.y, 0)),
             .local = fromMiddle * scale_,
             .uv = {box.uv.x + box.uv.width * share.x, 1 - box.uv.y - box.uv.height * share.y},
             .shape = Vec4(size / 2.0f - radius, radius, box.outline > 0 ? box.outline : kNoOutline) * scale_,
-            .sharpness = 1 / std::max(box.softness * scale_, 1.3f),
+            .sharpness = 1 / std::max(box.softness * scale_, crispest),
             .fill = Packed(box.bottom + (box.top - box.bottom) * share.y),
             .outline = Packed(box.outlineColor)};
 }
@@ -106,7 +107,7 @@ void UiPainter::Letter(const Glyph& glyph, Vec2 pen, float size, const LetterInk
         const Vec2 point = quad.Centre() + Vec2(quad.width, quad.height) / 2.0f * kCorners[i];
         return Vertex{.pixel = ToPixel(pen + point * size),
                       .local = (origin + point * GlyphAtlas::kEm) / static_cast<float>(GlyphAtlas::kSide),
-                      .shape = {2 * GlyphAtlas::kReach * em, spread * em, -1, -1e4f},
+                      .shape = {2 * GlyphAtlas::kReach * em, spread * em, -1, kNoOutline},
                       .sharpness = 1 / (edge * em),
                       .fill = Packed(ink.bottom + (ink.top - ink.bottom) * (point.y / Font::kCapHeight))};
     };
@@ -114,7 +115,9 @@ void UiPainter::Letter(const Glyph& glyph, Vec2 pen, float size, const LetterInk
 }
 
 void UiPainter::Triangle(const Corner& a, const Corner& b, const Corner& c) {
-    const auto vertex = [this](const Corner& at) { return Vertex{.pixel = ToPixel(at.point), .fill = Packed(at.color)}; };
+    const auto vertex = [this](const Corner& at) {
+        return Vertex{.pixel = ToPixel(at.point), .fill = Packed(at.color)};
+    };
     Add(Shader::Flat, nullptr, {vertex(a), vertex(b), vertex(c)});
 }
 

@@ -58,9 +58,10 @@ void UiText::Paint(UiPainter& painter, const Rect& area) const {
     const UiShadow& shadow = style_.shadow;
     const float outline = style_.outline * scale;
     const Color tint = color.WithAlpha(1);
-    if (shadow.color.a > 0) paintLayer({shadow.color, shadow.color, outline, shadow.blur * scale}, shadow.offset, false);
+    if (shadow.color.a > 0)
+        paintLayer({shadow.color, shadow.color, outline, shadow.blur * scale}, shadow.offset, false);
     if (outline > 0) paintLayer({style_.outlineColor, style_.outlineColor, outline}, Vec2(0), false);
-    paintLayer({style_.top * tint, style_.bottom * tint}, Vec2(0), true);
+    paintLayer({style_.top * tint, style_.bottom * tint, style_.weight * scale}, Vec2(0), true);
 }
 
 void UiText::Changed() {

@@ -24,6 +24,7 @@ struct TextStyle {
     float outline = 0;                    ///< outside the letters; with the shadow's blur, at most a sixth of the size
     Color outlineColor = kBlack;
     UiShadow shadow;
+    float weight = 0;  ///< thickens the strokes, at the outline's expense
 };
 
 /// A label. It shrinks to fit its rectangle, so it is never cut off; a side of length 0 sets no limit.
