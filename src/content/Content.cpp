@@ -2,10 +2,12 @@
 
 #include "content/bikes/Bikes.h"
 #include "content/scenes/HomeScene.h"
+#include "content/levels/Campaign.h"
 #include "content/scenes/LoadingScene.h"
 
 void RegisterContent() {
     RegisterBikes();
     RegisterLoadingScene();
     RegisterHomeScene();
+    RegisterLevels();
 }

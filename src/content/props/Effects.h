@@ -13,6 +13,8 @@ inline constexpr const char* kExplosion = "Explosion";
 Template CoinBlast();
 /// Fire, smoke and flying embers.
 Template Explosion();
+/// Splinters and dust of that colour.
+Template Debris(Color color);
 
 }  // namespace Effects
 

@@ -1,0 +1,85 @@
+#include "content/levels/CameraFraming.h"
+
+#include "gameplay/BikeController.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/SceneDataHelper.h"
+#include "platform/audio/Audio.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PostProcess.h"
+#include "platform/time/Time.h"
+
+using namespace ZorvGame::Ultilities;
+
+namespace {
+
+// From the look target: towards the viewer, up, and along the track.
+const Vec3 kRidingOffset{10.2f, 2.9f, 0.4f};
+const Vec3 kChaseOffset{14.5f, 3.6f, 1.5f};
+const Vec2 kRidingPlace{-0.36f, -0.14f};
+const Vec2 kChasePlace{0.02f, -0.14f};
+
+constexpr float kLookHeight = 0.6f;  // above the bike's body
+constexpr float kLookAhead = 14;     // to where a jump is likely to come down
+constexpr float kHop = 2;            // lower jumps leave the framing alone
+constexpr float kMaxAltitude = 14;
+constexpr float kSinkPerMetre = 0.42f, kRetreatPerMetre = 0.42f;
+
+float Approach(float value, float goal, float seconds) {
+    return Lerp(value, goal, 1 - std::exp(-Time::Delta() / seconds));
+}
+
+VirtualCamera& AddFollowCamera(LevelSite& site) {
+    auto& camera = SceneObject::Create("FollowCamera").Add<VirtualCamera>();
+    camera.dolly.path = site.level.spline;
+    camera.followDamping = {0.35f, 1.1f};
+    camera.lookDamping = 0.3f;
+    site.level.allCameras.push_back({camera, CAMERASET::Both, CAMERATARGET::TargetLookat});
+    return camera;
+}
+
+}  // namespace
+
+float BikeDistance() {
+    const Ref<BikeController> bike = LevelManager::Instance().currentBikeController;
+    return bike && bike->spline ? LevelSite::kSplineStart + bike->PlayerPosOnSpline() * bike->spline->Length() : 0;
+}
+
+void CameraFraming::OnLateUpdate() {
+    const float distance = BikeDistance();
+    const float landing = std::min(track->HeightAt(distance), track->HeightAt(distance + kLookAhead));
+    const float altitude = distance > 0 ? Object().Parent()->Position().y - landing - kHop : 0;
+    const bool chased = std::ranges::any_of(chases, [&](Stretch chase) { return chase.Contains(distance); });
+    altitude_ = Approach(altitude_, std::clamp(altitude, 0.0f, kMaxAltitude), 0.3f);
+    chase_ = Approach(chase_, chased, 0.6f);
+    Apply();
+}
+
+void CameraFraming::Apply() {
+    Object().SetLocalPosition(kUp * (kLookHeight - altitude_ * kSinkPerMetre));
+    camera->followOffset = Lerp(kRidingOffset, kChaseOffset, chase_) + kRight * altitude_ * kRetreatPerMetre;
+    camera->screenPosition = Lerp(kRidingPlace, kChasePlace, chase_);
+}
+
+void AddCameras(LevelSite& site) {
+    SceneObject& main = SceneObject::Create("MainCamera");
+    site.sceneData.mainCamera = main.Add<Camera>();
+    site.sceneData.postVolume = main.Add<PostProcess>();
+    main.Add<CameraDirector>();
+    main.Add<AudioListener>();
+
+    SceneObject& lookTarget = SceneObject::Create("BikeTracker").AddChild("LookTarget");
+    lookTarget.Parent()->SetPosition(site.level.SpawnPoint());
+    site.level.targetLookAt = lookTarget;
+    site.framing = lookTarget.Add<CameraFraming>();
+    site.framing->track = site.track;
+    site.framing->camera = AddFollowCamera(site);
+    site.framing->Apply();
+    site.sceneData.followCam = site.framing->camera->Object();
+
+    auto& startUp = SceneObject::Create("StartUpCamera").Add<VirtualCamera>();
+    startUp.priority = site.framing->camera->priority + 1;
+    startUp.Object().SetPosition(site.level.SpawnPoint() + Vec3(1, 5, 11));
+    startUp.Object().SetEuler({14, 205, 0});
+    site.sceneData.startUpCam = startUp.Object();
+}

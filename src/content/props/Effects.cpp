@@ -1,0 +1,113 @@
+#include "content/props/Effects.h"
+
+#include "content/props/PropKit.h"
+#include "foundation/EventDelayCaller.h"
+#include "platform/render/ParticleSystem.h"
+
+using namespace ZorvGame::Ultilities;
+
+namespace {
+
+/// Several bursts at one place, gone after `seconds`.
+Template OneShot(std::string name, float seconds, std::vector<ParticleSettings> layers) {
+    return {std::move(name), [seconds, layers = std::move(layers)](SceneObject& root) {
+                for (const ParticleSettings& layer : layers) root.Add<ParticleSystem>(layer);
+                root.Add<EventDelayCaller>().eventDelays = {{.type = TYPEOFF::Destroy, .timeDelay = seconds}};
+            }};
+}
+
+ParticleSettings Flash(ParticleShape shape, float size, float seconds, Color color) {
+    return {.shape = shape,
+            .blend = Blend::Additive,
+            .bursts = {{0, 1}},
+            .startLifetime = seconds,
+            .startSpeed = 0,
+            .startSize = size,
+            .variation = 0,
+            .colors = {color},
+            .sizeOverLife = Curve::Linear({{0, 0.3f}, {0.4f, 0.85f}, {1, 1}}),
+            .colorOverLife = {{{0, kWhite}, {1, kClear}}}};
+}
+
+void ModelSplinter(MeshBuilder& m) {
+    m.Use(kWhite).Box(Vec3(0), {1, 0.12f, 0.3f});
+}
+
+ParticleSettings Splinters(int count, float speed, std::vector<Color> colors) {
+    return {.mesh = MeshOf<ModelSplinter>(),
+            .bursts = {{0, count}},
+            .area = Vec3(1),
+            .spread = 75,
+            .startLifetime = 1.6f,
+            .startSpeed = speed,
+            .startSize = 0.8f,
+            .variation = 0.55f,
+            .colors = std::move(colors),
+            .spin = 600,
+            .gravity = 16};
+}
+
+ParticleSettings Clouds(int count, float size, float speed, float seconds, Gradient colors) {
+    return {.bursts = {{0, count}},
+            .area = Vec3(size / 3),
+            .spread = 100,
+            .startLifetime = seconds,
+            .startSpeed = speed,
+            .startSize = size,
+            .variation = 0.45f,
+            .spin = 70,
+            .gravity = -3,
+            .drag = 0.92f,
+            .sizeOverLife = Curve::Linear({{0, 0.4f}, {0.2f, 1}, {1, 1.25f}}),
+            .colorOverLife = std::move(colors)};
+}
+
+}  // namespace
+
+Template Effects::CoinBlast() {
+    const Color gold = Color::Hex(0xFFC933), pale = Color::Hex(0xFFF3B0);
+    const ParticleSettings stars{.shape = ParticleShape::Star,
+                                 .bursts = {{0, 9}},
+                                 .spread = 180,
+                                 .startLifetime = 0.5f,
+                                 .startSpeed = 6,
+                                 .startSize = 0.5f,
+                                 .colors = {gold, pale},
+                                 .spin = 300,
+                                 .drag = 0.9f,
+                                 .sizeOverLife = Curve::Linear({{0, 1}, {1, 0.2f}})};
+    return OneShot(kCoinBlast, 0.6f, {Flash(ParticleShape::Ring, 2.4f, 0.3f, gold), stars});
+}
+
+Template Effects::Explosion() {
+    const Gradient smoke{
+        {{0, Color::Hex(0x4A4448, 0)}, {0.15f, Color::Hex(0x4A4448, 0.8f)}, {1, Color::Hex(0x8B868A, 0)}}};
+    const Gradient fire{{{0, Color::Hex(0xFFF6C2)},
+                         {0.25f, Color::Hex(0xFFB326)},
+                         {0.65f, Color::Hex(0xF0501E)},
+                         {1, Color::Hex(0x5A2A20, 0)}}};
+    const ParticleSettings embers{.shape = ParticleShape::Spark,
+                                  .blend = Blend::Additive,
+                                  .bursts = {{0, 24}},
+                                  .spread = 85,
+                                  .startLifetime = 0.9f,
+                                  .startSpeed = 22,
+                                  .startSize = 0.5f,
+                                  .variation = 0.6f,
+                                  .colors = {Color::Hex(0xFFD060)},
+                                  .gravity = 14};
+    return OneShot(kExplosion, 2,
+                   {Clouds(8, 3.6f, 5, 1.8f, smoke), Clouds(14, 3.4f, 9, 0.8f, fire), embers,
+                    Splinters(12, 15, {kDanger.color, kDarkWood.color, kRubber.color}),
+                    Flash(ParticleShape::Ring, 13, 0.35f, Color::Hex(0xFFE2A0))});
+}
+
+Template Effects::Debris(Color color) {
+    const Gradient dust{{{0, color.Shade(1.15f).WithAlpha(0.6f)}, {1, kClear}}};
+    return OneShot("Debris", 1.8f, {Splinters(7, 8, {color, color.Shade(0.75f)}), Clouds(4, 1.5f, 3, 0.6f, dust)});
+}
+
+void RegisterEffects() {
+    for (const Template& effect : {Effects::CoinBlast(), Effects::Explosion()})
+        Assets::Register(effect.name, effect.build);
+}
