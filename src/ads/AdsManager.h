@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 
 class GameConfig;
+class UiRect;
 class UserData;
 struct AdValue;
 struct ImpressionData;
@@ -32,7 +33,7 @@ public:
     Ref<AdmobHelper> admob;
     bool isDebug = false;
     /// The rectangle whose height the banner areas are measured against; found when empty.
-    Ref<SceneObject> parentTransform;
+    Ref<UiRect> parentTransform;
 
     // What the game asks for.
 

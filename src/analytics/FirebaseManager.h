@@ -55,6 +55,9 @@ public:
     static void LogEvent(const std::string& eventName, const EventParameters& dictionary = {});
     static void SetUser(const std::string& title, const EventValue& property);
 
+    /// "ShowSuccess" as "show_success".
+    static std::string InSnakeCase(const std::string& text);
+
     // These bypass the sink.
     static void LogEarnVirtualCurrency(std::int64_t value, const std::string& name);
     static void LogSpendVirtualCurrency(std::int64_t value, const std::string& name);

@@ -58,6 +58,10 @@ AnalyticsParameter ToParameter(const std::string& key, const EventValue& value) 
 
 }  // namespace
 
+std::string FirebaseManager::InSnakeCase(const std::string& text) {
+    return WithDots(SnakeCase(text));
+}
+
 void FirebaseManager::LogEvent(const std::string& eventName, const EventParameters& dictionary) {
     if (!IsReady(" " + eventName)) return;
     if (eventName.empty()) return Log::Warning("eventName IsNullOrEmpty");

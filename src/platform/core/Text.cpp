@@ -8,6 +8,12 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
+std::string ToUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper;
+}
+
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
     const std::size_t first = text.find_first_not_of(kWhiteSpace);

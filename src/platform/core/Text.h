@@ -10,6 +10,7 @@
 
 /// Of the letters A to Z.
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 /// Always at least one piece.
