@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
+#include "content/ads/AdsContent.h"
 #include "content/bikes/Bikes.h"
 #include "content/scenes/HomeScene.h"
 #include "content/levels/Campaign.h"
 #include "content/scenes/LoadingScene.h"
 
 void RegisterContent() {
+    RegisterAds();
     RegisterBikes();
     RegisterLoadingScene();
     RegisterHomeScene();

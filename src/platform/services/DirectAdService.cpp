@@ -1,5 +1,7 @@
 #include "platform/services/DirectAdService.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/device/Screen.h"
 #include "platform/services/SampleAds.h"
@@ -57,7 +59,9 @@ public:
 
     std::string TestUnitId(std::string_view format) const override { return "test-" + std::string(format); }
     float DeviceScale() const override { return Screen::PixelsPerCanvasUnit() * SampleAds::kUnitsPerDp; }
-    int DeviceSafeWidth() const override { return static_cast<int>(std::lround(Screen::SafeArea().width / DeviceScale())); }
+    int DeviceSafeWidth() const override {
+        return static_cast<int>(std::lround(Screen::SafeArea().width / DeviceScale()));
+    }
 };
 
 struct Installed {

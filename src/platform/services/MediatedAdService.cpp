@@ -1,5 +1,7 @@
 #include "platform/services/MediatedAdService.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/services/SampleAds.h"
 
