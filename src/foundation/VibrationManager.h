@@ -2,7 +2,7 @@
 
 #include "platform/scene/Component.h"
 
-class Toggle;
+class UiToggle;
 
 /// Haptic pulses and the player's switch for them. The statics work without a component; the component keeps the
 /// settings screen's toggle.
@@ -10,7 +10,7 @@ class VibrationManager : public Component {
 public:
     static constexpr double vibrationDelay = 0.1;  ///< seconds of game time between two pulses
 
-    Ref<Toggle> vibrationsToggle;
+    Ref<UiToggle> vibrationsToggle;
 
     static Ref<VibrationManager> instance();
     /// 1 is on, 0 off.
@@ -39,4 +39,5 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void ShowChoice() const;
 };

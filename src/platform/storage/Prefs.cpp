@@ -81,6 +81,7 @@ public:
     Store() {
         Load();
         Engine::Hook(Phase::EndOfFrame, [this] { Commit(); });
+        Engine::Hook(Phase::Pause, [this] { Flush(); });  // a paused app gets no more frames, and may be killed
         Engine::Hook(Phase::Quit, [this] { Flush(); });
     }
 
