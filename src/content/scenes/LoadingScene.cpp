@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "content/Foundation.h"
+#include "content/models/RiderModel.h"
 #include "content/scenes/ButtonTable.h"
 #include "content/screens/Screens.h"
 #include "economy/CurrencyManager.h"
@@ -64,6 +65,7 @@ UiRoots AddRoots(const Ui canvas, GUIManager& gui) {
 void AddUi(SceneObject& managers, GameManager& game) {
     game.cameraUI = managers.AddChild("UiCamera").Add<Camera>(Camera::Kind::Overlay);
     GUIManager& gui = managers.AddChild("GUIManager").Add<GUIManager>();
+    gui.playerSkins = RiderSkinMaterials();
     gui.EventSystem = managers.AddChild("Input");
     gui.EventSystem->Add<UiInputSystem>();
 

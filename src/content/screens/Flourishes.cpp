@@ -38,6 +38,22 @@ Ui AddWheel(Ui ui, Vec2 at) {
     return wheel;
 }
 
+/// A line with round ends.
+struct Stroke {
+    Vec2 from, to;
+    float width;
+    Color color;
+};
+
+void AddStroke(Ui ui, const Stroke& stroke) {
+    const Vec2 along = stroke.to - stroke.from;
+    UiImage& line = ui.Box({.color = stroke.color,
+                            .style = {.radius = BoxStyle::kRound},
+                            .at = (stroke.from + stroke.to) / 2.0f,
+                            .size = {glm::length(along) + stroke.width, stroke.width}});
+    line.Object().SetLocalEuler({0, 0, SignedAngle({1, 0}, along)});
+}
+
 Ui AddStreaks(Ui ui) {
     const Ui streaks = ui.Group({.name = "Streaks"});
     const struct {
@@ -84,6 +100,33 @@ LogoParts AddLogo(Ui ui, Anchor anchor, Vec2 at, float scale) {
     const Ui secondWord = art.Group({.name = "Stunts", .at = {170, -92}});
     secondWord.Label({.text = "STUNTS", .look = TextLook::Title, .fontSize = 128});
     return {root, wheel, streaks, firstWord, secondWord};
+}
+
+Ui AddBikeFigure(Ui ui) {
+    using namespace Palette;
+    const Stroke strokes[] = {
+        {{-85, 45}, {-10, 58}, 10, kMist},       // swing arm
+        {{85, 45}, {46, 140}, 10, kMist},        // fork
+        {{-16, 70}, {20, 72}, 38, kGrey},        // engine
+        {{-112, 116}, {-30, 102}, 14, kOrange},  // tail
+        {{-30, 100}, {40, 110}, 30, kOrange},    // tank
+        {{62, 106}, {112, 102}, 10, kOrange},    // mudguard
+        {{-42, 134}, {4, 112}, 22, kWhite},      // thigh
+        {{4, 112}, {-12, 66}, 19, kWhite},       // shin
+        {{-40, 138}, {-2, 178}, 34, kRed},       // body
+        {{2, 176}, {46, 142}, 15, kRed},         // arm
+        {{18, 212}, {20, 212}, 46, kGold},       // helmet
+        {{28, 212}, {40, 210}, 14, kInk},        // visor
+    };
+    const Ui figure = ui.Group({.name = "Bike"});
+    for (const float x : {-85.0f, 85.0f}) {
+        const Ui wheel = figure.Group({.name = "Wheel", .at = {x, 45}});
+        AddDisc(wheel, kInk, 96, 20);
+        AddDisc(wheel, kWhite, 62, 6);
+    }
+    for (const Stroke& stroke : strokes) AddStroke(figure, {stroke.from, stroke.to, stroke.width + 10, kInk});
+    for (const Stroke& stroke : strokes) AddStroke(figure, stroke);
+    return figure;
 }
 
 void AddHazardTape(Ui ui, Anchor anchor, Vec2 at) {

@@ -16,5 +16,8 @@ struct LogoParts {
 };
 LogoParts AddLogo(Ui ui, Anchor anchor, Vec2 at, float scale = 1);
 
+/// A rider on a bike that faces right, 270 × 240 units about the point where its wheels meet the ground.
+Ui AddBikeFigure(Ui ui);
+
 /// A strip of yellow and black, wider than any screen.
 void AddHazardTape(Ui ui, Anchor anchor, Vec2 at);

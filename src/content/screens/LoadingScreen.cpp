@@ -20,12 +20,13 @@ struct TipCounter {
 /// A load has no progress worth showing, so the bike rides the bar for about as long as the panel stays.
 void AddRide(Ui ui) {
     UiImage& bar = ui.Bar({.at = {0, -170}, .size = kBarSize});
-    SceneObject& bike = ui.Symbol({.icon = Icon::Bike, .size = 150}).Object();
+    SceneObject& bike = AddBikeFigure(ui).Object();
+    bike.SetLocalScale(Vec3(0.6f));
     const auto ride = [bar = Ref(bar), bike = Ref(bike)](float t) {
         const float along = Eased(Ease::OutCubic, t);
         const float hop = std::abs(std::sin(t * 9 * kPi)) * (1 - t);
         bar->SetFillAmount(along);
-        bike->SetLocalPosition({kBarSize.x * (along - 0.5f), -106 + 26 * hop, 0});
+        bike->SetLocalPosition({kBarSize.x * (along - 0.5f), -150 + 26 * hop, 0});
         bike->SetLocalEuler({0, 0, 20 * hop});
     };
     Animate(bike, {.seconds = 4.4f, .pose = ride});
@@ -33,7 +34,7 @@ void AddRide(Ui ui) {
 
 void BuildLoading(Ui ui) {
     ui.Backdrop(Palette::kBlue);
-    AddLogo(ui, Anchor::Centre, {0, 190}, 0.8f);
+    AddLogo(ui, Anchor::Centre, {0, 230}, 0.8f);
     AddRide(ui);
     ui.Label({.text = "LOADING", .at = {0, -240}});
     const char* tip = kTips[PerRun<TipCounter>().shown++ % std::size(kTips)];

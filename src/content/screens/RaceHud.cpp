@@ -82,6 +82,7 @@ ElementDef CornerButton(int place, const char* name, Icon icon, ButtonName route
 
 struct ControlDef {
     ButtonName name;
+    const char* text;
     Icon icon;
     Color color;
     Anchor corner;
@@ -116,14 +117,15 @@ SceneObject& AddControl(Ui element, const ControlDef& def) {
     const std::string name(ToString(def.name));
     const Ui ui = Shaking(element);
     const Ui pedal = ui.Pedal({.name = name,
+                               .text = def.text,
                                .icon = def.icon,
                                .color = def.color,
                                .size = Vec2(def.size),
                                .routed = def.name,
                                .keys = {def.arrowKey, def.letterKey}})
                          .root;
-    ui.KeyCap({.icon = def.arrow, .anchor = Anchor::Bottom, .at = {-30, -20}});
-    ui.KeyCap({.text = std::string(ToString(def.letterKey)), .anchor = Anchor::Bottom, .at = {30, -20}});
+    ui.KeyCap({.icon = def.arrow, .anchor = Anchor::Bottom, .at = {-30, -34}});
+    ui.KeyCap({.text = std::string(ToString(def.letterKey)), .anchor = Anchor::Bottom, .at = {30, -34}});
 
     const Ref highlight = AddHighlight(ui, pedal.Object(), def.size);
     const auto logTutorialPress = [highlight, log = Ref(ui->Add<LogFBTutorialClick>()), name] {
@@ -159,39 +161,54 @@ void AddRaceHud(ScreenSet& screens) {
     using enum ButtonName;
     const Anchor left = Anchor::BottomLeft, right = Anchor::BottomRight;
     // The tutorial level goes without elements 1 and 2. The controls leave the middle to the ad banner.
-    screens.Add(
-        POPUP::GamePanel, screens.roots.hud,
-        {
-            {.name = "HudStatus",
-             .build = BuildStatus,
-             .motion = Motion::FromAbove(0.25f),
-             .anchor = Anchor::TopEdge,
-             .size = {0, 210}},
-            CornerButton(0, "Pause", Icon::Pause, Pause, Key::P),
-            CornerButton(1, "Restart", Icon::Replay, RestartGame, Key::R),
-            Control(
-                RegisterGas,
-                {Gas, Icon::DoubleRight, Palette::kGreen, right, {-kMargin, 52}, 264, Key::Up, Key::W, Icon::ArrowUp}),
-            Control(
-                Register<AddReverseTarget>,
-                {Reverse, Icon::DoubleLeft, Palette::kRed, right, {-336, 52}, 200, Key::Down, Key::S, Icon::ArrowDown}),
-            Control(Register<AddLeftLeanTarget>, {LeanLeft,
-                                                  Icon::RotateLeft,
-                                                  Palette::kBlue,
-                                                  left,
-                                                  {kMargin, 52},
-                                                  228,
-                                                  Key::Left,
-                                                  Key::A,
-                                                  Icon::ArrowLeft}),
-            Control(Register<AddRightLeanTarget>, {LeanRight,
-                                                   Icon::RotateRight,
-                                                   Palette::kBlue,
-                                                   left,
-                                                   {300, 52},
-                                                   228,
-                                                   Key::Right,
-                                                   Key::D,
-                                                   Icon::ArrowRight}),
-        });
+    screens.Add(POPUP::GamePanel, screens.roots.hud,
+                {
+                    {.name = "HudStatus",
+                     .build = BuildStatus,
+                     .motion = Motion::FromAbove(0.25f),
+                     .anchor = Anchor::TopEdge,
+                     .size = {0, 210}},
+                    CornerButton(0, "Pause", Icon::Pause, Pause, Key::P),
+                    CornerButton(1, "Restart", Icon::Replay, RestartGame, Key::R),
+                    Control(RegisterGas, {Gas,
+                                          "GAS",
+                                          Icon::DoubleRight,
+                                          Palette::kGreen,
+                                          right,
+                                          {-kMargin, 52},
+                                          264,
+                                          Key::Up,
+                                          Key::W,
+                                          Icon::ArrowUp}),
+                    Control(Register<AddReverseTarget>, {Reverse,
+                                                         "REVERSE",
+                                                         Icon::DoubleLeft,
+                                                         Palette::kRed,
+                                                         right,
+                                                         {-336, 52},
+                                                         200,
+                                                         Key::Down,
+                                                         Key::S,
+                                                         Icon::ArrowDown}),
+                    Control(Register<AddLeftLeanTarget>, {LeanLeft,
+                                                          "LEAN",
+                                                          Icon::RotateLeft,
+                                                          Palette::kBlue,
+                                                          left,
+                                                          {kMargin, 52},
+                                                          228,
+                                                          Key::Left,
+                                                          Key::A,
+                                                          Icon::ArrowLeft}),
+                    Control(Register<AddRightLeanTarget>, {LeanRight,
+                                                           "LEAN",
+                                                           Icon::RotateRight,
+                                                           Palette::kBlue,
+                                                           left,
+                                                           {300, 52},
+                                                           228,
+                                                           Key::Right,
+                                                           Key::D,
+                                                           Icon::ArrowRight}),
+                });
 }

@@ -35,7 +35,7 @@ void AnimateLogo(const LogoParts& logo, SceneObject& jumper) {
         stunts->SetLocalScale(Vec3(Stage(t, 0.3f, 0.42f, Ease::OutBack)));
 
         const float across = 2 * Stage(t, 0.38f, 0.98f) - 1;
-        bike->SetLocalPosition({1500 * across, 400 - 900 * across * across, 0});
+        bike->SetLocalPosition({1500 * across, 380 - 900 * across * across, 0});
         bike->SetLocalEuler({0, 0, 40 + 280 * Stage(across, -0.5f, 0.55f, Ease::InOutSine)});
     };
     Animate(logo.root.Object(), {.seconds = 3.4f, .pose = pose});
@@ -45,7 +45,7 @@ void BuildOpening(Ui ui) {
     ui.Backdrop(Palette::kBlue);
     ui.SunBurst({.color = Palette::kCyan, .at = {0, 20}, .size = 1700});
     const Ui jumper = ui.Group({.name = "Jumper"});
-    jumper.Symbol({.icon = Icon::Bike, .size = 220});
+    AddBikeFigure(jumper)->SetLocalPosition({0, -110, 0});
     AnimateLogo(AddLogo(ui, Anchor::Centre, {0, 0}, 1.15f), jumper.Object());
 
     OpeningData& versions = ui->Add<OpeningData>();

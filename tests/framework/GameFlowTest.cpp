@@ -1,0 +1,183 @@
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "foundation/GameDatas.h"
+#include "framework/GUIManager.h"
+#include "framework/GameManager.h"
+#include "framework/PopupManager.h"
+#include "framework/SoundManager.h"
+#include "gameplay/BikeController.h"
+#include "gameplay/LevelManager.h"
+#include "platform/time/Time.h"
+#include "support/GameTest.h"
+
+using namespace ZorvGame::Ultilities;
+
+namespace {
+
+constexpr const char* kLevel = "Level_GasStation_02";
+
+BikeController& Bike() {
+    return *LevelManager::Instance().currentBikeController;
+}
+
+bool IsPresent(POPUP popup) {
+    return PopupManager::Instance().IsPresent(popup);
+}
+
+class GameFlow : public GameTest {
+protected:
+    void OpenPauseMenu() {
+        game.Tap("Pause");
+        game.Run("until button Resume");
+    }
+};
+
+TEST_F(GameFlow, ALaterStartGoesThroughWarningAndOpeningToTheMainPanel) {
+    GameDatas::SetFirstTimePlaying("true");
+    game.Run(
+        "launch\nuntil text WARNING\nuntil text Game Version\nexpect no text WARNING\nuntil button LetsRace\nwait 1");
+    EXPECT_EQ(Scenes::ActiveName(), "Home");
+    EXPECT_FALSE(Scenes::FindByName("OpeningGUI"));
+}
+
+TEST_F(GameFlow, ThePauseStopsTheRaceAndGivesItBackAsItWas) {
+    game.Level(kLevel);
+    LevelManager::Instance().SetLevelMoney(735);
+    game.Hold("gas", true);
+    game.Wait(0.5);
+    OpenPauseMenu();
+    game.Hold("gas", false);
+    const float pausedAt = LevelManager::Instance().levelTime;
+    game.Wait(2);
+    EXPECT_EQ(LevelManager::Instance().levelTime, pausedAt);
+    EXPECT_EQ(SoundManager::Instance().SoundVolume(), 0);
+    EXPECT_FALSE(game.HasButton("Gas"));
+
+    game.Run("tap Resume\nuntil button Gas\nwait 0.5");
+    EXPECT_GT(LevelManager::Instance().levelTime, pausedAt);
+    EXPECT_EQ(SoundManager::Instance().SoundVolume(), 1);
+    EXPECT_FALSE(Bike().accelerate);
+    EXPECT_TRUE(game.HasText(std::to_string(LevelManager::Instance().levelMoney)));
+    EXPECT_FALSE(IsPresent(POPUP::PausePanel) || IsPresent(POPUP::SettingPanel));
+}
+
+TEST_F(GameFlow, TheHudStaysAwayWhenTheRaceEndsJustAfterAPause) {
+    game.Level(kLevel);
+    OpenPauseMenu();
+    game.Tap("Resume");
+    game.Until("the pause to end", [] { return Time::Scale() == 1; });
+    Bike().PerformCrash();
+    game.Wait(4);
+    EXPECT_TRUE(IsPresent(POPUP::LosePanel));
+    EXPECT_FALSE(IsPresent(POPUP::GamePanel));
+}
+
+TEST_F(GameFlow, RestartingFromThePauseNeedsEnergyButTakesNone) {
+    game.Level(kLevel);
+    const Ref<BikeController> first = Bike();
+    GameDatas::SetEnergy(0);
+    OpenPauseMenu();
+    game.Run("tap Restart\nuntil text No more energy\nuntil button Gas");
+    EXPECT_TRUE(first);
+
+    GameDatas::SetEnergy(1);
+    OpenPauseMenu();
+    game.Run("tap Restart\nuntil status Start\nuntil status Playing");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(GameDatas::Energy(), 1);
+    EXPECT_TRUE(GameManager::Instance().IsRaceRunning());
+}
+
+TEST_F(GameFlow, LeavingFromThePauseCannotCrashAndEndsATry) {
+    game.Level(kTryBikeLevel, "Bike_04");
+    GameDatas::SetLastUsedBikeBeforeTry("Bike_02");
+    GameManager::Instance().isTryingNewBike = true;
+    OpenPauseMenu();
+    game.Tap("Home");
+    game.Until("the pause to end", [] { return Time::Scale() == 1; });
+    Bike().PerformCrash();
+    EXPECT_EQ(game.Status(), "Playing");
+
+    game.Run("until button LetsRace\nexpect scene Home");
+    EXPECT_EQ(GameDatas::CurrentBike(), "Bike_02");
+    EXPECT_FALSE(GameManager::Instance().isTryingNewBike);
+    EXPECT_FALSE(IsPresent(POPUP::LosePanel) || IsPresent(POPUP::LoadingPanel));
+}
+
+TEST_F(GameFlow, AnInterruptedTryGivesTheOwnBikeBackOnceOnly) {
+    GameDatas::SetCurrentBike("Bike_04");
+    GameDatas::SetLastUsedBikeBeforeTry("Bike_02");
+    game.Home();
+    EXPECT_EQ(GameDatas::CurrentBike(), "Bike_02");
+
+    GameDatas::SetCurrentBike("Bike_03");
+    game.Restart();
+    game.Home();
+    EXPECT_EQ(GameDatas::CurrentBike(), "Bike_03");
+}
+
+TEST_F(GameFlow, EachFlyInIsCreditedOnceWhetherItLandsOrTheAppQuits) {
+    game.Home();
+    const int coins = GameDatas::Coin();
+    const int diamonds = GameDatas::Diamond();
+    GUIManager::Instance().MoneyEffect(Vec3(0), 100);
+    game.Wait(2.4);
+    EXPECT_EQ(GameDatas::Coin(), coins);
+    GUIManager::Instance().MoneyEffect(Vec3(0), 20);
+    GUIManager::Instance().DiamondEffect(Vec3(0), 3, nullptr);
+    game.Wait(0.2);
+    EXPECT_EQ(GameDatas::Coin(), coins + 100);
+
+    game.Restart();
+    EXPECT_EQ(GameDatas::Coin(), coins + 120);
+    EXPECT_EQ(GameDatas::Diamond(), diamonds + 3);
+}
+
+TEST_F(GameFlow, FreeCoinsPayForAWatchedAd) {
+    game.Home();
+    const int coins = GameDatas::Coin();
+    game.Run("tap FreeCoins\nuntil text Reward earned\ntap CloseAd\nwait 4");
+    EXPECT_EQ(GameDatas::Coin(), coins + 500);
+}
+
+TEST_F(GameFlow, EachMessageKeepsItsOwnTimeAndIsNotQueued) {
+    game.Home();
+    GUIManager& gui = GUIManager::Instance();
+    gui.ShowSomeThingWentWrong();
+    game.Wait(1);
+    gui.ShowThanksPurchase();
+    game.Wait(2.3);
+    gui.ShowSomeThingWentWrong();
+    game.Wait(0.3);
+    EXPECT_FALSE(IsPresent(POPUP::SomethingWentWrong));
+    EXPECT_TRUE(IsPresent(POPUP::ThanksPurchase));
+
+    gui.ShowSomeThingWentWrong();
+    game.Wait(0.8);
+    EXPECT_TRUE(IsPresent(POPUP::SomethingWentWrong));
+    EXPECT_FALSE(IsPresent(POPUP::ThanksPurchase));
+}
+
+TEST_F(GameFlow, EveryHomePanelComesBackWholeFromTheStoreAndLeadsBackToTheMainPanel) {
+    game.Home();
+    const auto buttonsOnceSettled = [&] {
+        game.Wait(3.5);
+        return game.State()["buttons"].get<std::multiset<std::string>>();
+    };
+    const auto mainPanel = buttonsOnceSettled();
+    const std::vector<std::string> ways[] = {{}, {"LetsRace"}, {"LetsRace", "LetsRace"}, {"Garage"}, {"Riders"}};
+    for (const std::vector<std::string>& way : ways) {
+        SCOPED_TRACE(testing::PrintToString(way));
+        for (const std::string& button : way) game.Run("tap " + button + "\nwait 1");
+        const auto panel = buttonsOnceSettled();
+        GUIManager::Instance().StoreGUI();
+        game.Run("wait 1\ntap Back");
+        EXPECT_EQ(buttonsOnceSettled(), panel);
+
+        for (std::size_t step = 0; step < way.size(); ++step) game.Run("tap Back\nwait 1");
+        EXPECT_EQ(buttonsOnceSettled(), mainPanel);
+    }
+}
+
+}  // namespace
