@@ -1,4 +1,5 @@
 #include "content/screens/Screens.h"
+#include "content/screens/SettingsControls.h"
 
 using namespace ZorvGame::Ultilities;
 
@@ -22,7 +23,7 @@ void BuildFrame(Ui ui) {
 }
 
 void BuildControls(Ui ui) {
-    ui.Group({.name = "Controls", .anchor = Anchor::Bottom, .at = {0, 30}, .size = {1080, 520}});
+    BuildSettingsControls(ui.Group({.name = "Controls", .anchor = Anchor::Bottom, .at = {0, 30}, .size = {1080, 520}}));
 }
 
 void BuildCloseButton(Ui ui) {
