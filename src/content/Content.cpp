@@ -9,6 +9,7 @@
 void RegisterContent() {
     RegisterAds();
     RegisterBikes();
+    RegisterStartScene();
     RegisterLoadingScene();
     RegisterHomeScene();
     RegisterLevels();

@@ -168,8 +168,11 @@ void Driver::Restart(double secondsAway) {
 void Driver::Launch() {
     if (launched_) Restart();
     const auto isLoading = [] { return Scenes::ActiveName() == "Loading"; };
-    Until("the age gate or the game", [&] { return isLoading() || HasButton("YearConfirm"); });
-    if (!isLoading()) Tap("YearConfirm");
+    Until("the age gate or the game", [&] { return isLoading() || HasButton("YearEarlier"); });
+    if (!isLoading()) {
+        Tap("YearEarlier");
+        Tap("YearConfirm");
+    }
     Until("the scene Loading", isLoading);
 }
 
