@@ -105,7 +105,7 @@ void DataManager::OnCreate() {
 }
 
 void DataManager::OnStart() {
-    if (loadOnStart && !IsLoaded()) Start(Load());
+    if (instance().Get() == this && loadOnStart && !IsLoaded()) Start(Load());
 }
 
 void DataManager::OnAppPause(bool paused) {

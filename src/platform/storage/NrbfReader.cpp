@@ -305,7 +305,7 @@ private:
 
 std::optional<Object> Read(std::string_view bytes, const Object& shape) {
     const Parser parser(bytes, shape);
-    if (parser.entities.empty()) return std::nullopt;
+    if (parser.entities.empty() && parser.rootId <= 0) return std::nullopt;
     Object root = shape;
     Filler(parser.entities).Fill(root, Link{parser.rootId});
     return root;
