@@ -19,6 +19,7 @@ void TellOneSide(const TouchingPair& touch, const Callbacks& callbacks) {
     const SimulatedCollider* const second = Simulation::Get().FindCollider(touch.second);
     if (!first || !second) return;
     const Ref<Collider> self = first->owner, other = second->owner;
+    if (!self || !other) return;  // destroyed, and only waiting for the end of the frame
     const Ref<SceneObject> bodyObject = first->body ? &first->body->owner.Object() : nullptr;
     const auto call = [&](Component& component) {
         if (!self || !other) return;
