@@ -33,8 +33,8 @@ struct View {
 };
 
 const View kMainView{{-0.9f, 1.9f, 7.4f}, {0.75f, 0.85f, 0}};
-const View kBikeView{Garage::kBikeSpot + Vec3(-1.0f, 1.45f, 5.0f), Garage::kBikeSpot + Vec3(0, 0.62f, 0)};
-const View kRiderView{Garage::kRiderSpot + Vec3(1.1f, 1.4f, 5.6f), Garage::kRiderSpot + Vec3(0, 0.98f, 0)};
+const View kBikeView{Garage::kBikeSpot + Vec3(-1.0f, 1.45f, 5.3f), Garage::kBikeSpot + Vec3(0, 0.74f, 0)};
+const View kRiderView{Garage::kRiderSpot + Vec3(0.2f, 1.4f, 6.3f), Garage::kRiderSpot + Vec3(0, 1.04f, 0)};
 
 VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
     SceneObject& target = root.AddChild(name + " Target", view.at);
@@ -135,7 +135,7 @@ ParticleSettings Confetti() {
             .area = {1.6f, 0.2f, 0.8f},
             .spread = 50,
             .startLifetime = 2.6f,
-            .startSpeed = 7,
+            .startSpeed = 5.5f,
             .startSize = 0.1f,
             .variation = 0.5f,
             .colors = {Palette::kGold, Palette::kCyan, Palette::kOrange, Palette::kGreen, Palette::kRed, kWhite},
@@ -151,11 +151,11 @@ Animator& AddFlashBulbs(SceneObject& root) {
                                                                         .blend = Blend::Additive,
                                                                         .playOnEnable = false,
                                                                         .duration = 0.6f,
-                                                                        .bursts = {{0, 5}, {0.5f, 5}},
+                                                                        .bursts = {{0, 3}, {0.5f, 3}},
                                                                         .area = {3, 1.4f, 0},
                                                                         .startLifetime = 0.18f,
                                                                         .startSpeed = 0,
-                                                                        .startSize = 2.2f});
+                                                                        .startSize = 1, .colors = {kWhite.WithAlpha(0.7f)}});
     Animator& animator = object.Add<Animator>();
     animator.clips = {{"FlashLight", {.seconds = 0.1f, .pose = [&bulbs](float) { bulbs.Play(); }}}};
     return animator;

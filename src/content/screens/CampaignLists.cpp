@@ -15,7 +15,7 @@ using namespace ZorvGame::Ultilities;
 
 namespace {
 
-constexpr Vec2 kCardSize{344, 560};
+constexpr Vec2 kCardSize{344, 600};
 constexpr float kCardFooter = 160;
 
 struct ThemeLook {
@@ -68,8 +68,7 @@ void WireCard(UIItem& item, const CardParts& card, std::function<bool()> isPicke
     card.title.color = Palette::kMist;
     item.frame = card.frame;
     item.unlockIconFrame = card.frame.style;
-    card.frame.style.top = Palette::kGrey;
-    card.frame.style.bottom = Palette::kSlate;
+    card.frame.style.top = card.frame.style.bottom = Palette::kGrey.Shade(0.85f);
 
     item.transparentBlock = card.window
                                 .Box({.name = "Veil",
@@ -82,7 +81,7 @@ void WireCard(UIItem& item, const CardParts& card, std::function<bool()> isPicke
     item.warningEffect = AddRim(card.root, "Refused", Palette::kRed);
     item.glowEffect = AddGlow(card.root);
 
-    const Ui badge = card.root.Group({.name = "New", .anchor = Anchor::TopRight, .at = {14, 34}, .size = {130, 52}});
+    const Ui badge = card.root.Group({.name = "New", .anchor = Anchor::TopRight, .at = {14, 40}, .size = {130, 52}});
     badge.Pulse(0.07f).Tag({.text = "NEW", .size = {130, 52}});
     badge->SetActive(false);
     item.newUnlock = badge.Object();
@@ -92,7 +91,7 @@ void WireCard(UIItem& item, const CardParts& card, std::function<bool()> isPicke
 }
 
 UiText& AddTally(Ui footer, Icon icon, Color color, float x, const std::string& caption) {
-    const Ui well = footer.Plate({.name = caption, .look = PlateLook::Tile, .at = {x, 0}, .size = {148, 124}});
+    const Ui well = footer.Box({.name = caption, .color = kWhite.WithAlpha(0.16f), .style = {.radius = 22}, .at = {x, 0}, .size = {148, 124}}).Object();
     well.Symbol({.icon = icon, .color = color, .at = {0, 28}, .size = 56});
     return well.Label({.name = "Count", .fontSize = 38, .at = {0, -28}, .size = {132, 46}});
 }
@@ -183,11 +182,11 @@ void BuildLevelCard(Ui holder, const CampaignLevel& level, const ThemeLook& look
 /// Five cards fit the narrowest screen.
 ScrollListParts AddList(Ui screen, const std::string& title, const std::string& subtitle) {
     screen.Box({.name = "Shade",
-                .style = {.top = Palette::kInk.WithAlpha(0.8f), .bottom = Palette::kInk.WithAlpha(0.55f)},
+                .style = {.top = Palette::kInk.WithAlpha(0.75f), .bottom = Palette::kInk.WithAlpha(0.4f)},
                 .anchor = Anchor::Fill,
                 .size = Vec2(600)});  // out over any notch
     AddMenuHeading(screen, title, subtitle);
-    return screen.ScrollList({.spacing = 28, .padding = 40, .at = {0, 10}, .size = {0, 680}});
+    return screen.ScrollList({.spacing = 28, .padding = 40, .at = {0, 0}, .size = {0, 720}});
 }
 
 void BuildThemeList(Ui screen) {

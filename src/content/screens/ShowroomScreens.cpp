@@ -110,7 +110,7 @@ UiText& WireShowroom(Ui screen, Showroom& showroom, const ShowroomDef& def) {
           .size = {600, 156}}});
 
     const Ui heading =
-        screen.Row({.name = "Model", .spacing = 16, .anchor = Anchor::Top, .at = {0, -184}, .size = {1000, 100}});
+        screen.Row({.name = "Model", .spacing = 16, .anchor = Anchor::Top, .at = {0, -172}, .size = {1000, 100}});
     SceneObject& lock = heading.Badge({.name = "Locked", .emblem = Emblem::Lock, .size = 84}).Object();
     screen->Add<EveryFrame>([&lock, &showroom] { lock.SetActive(!showroom.Item().isUnlock()); });
     return heading.Label({.name = "Name", .look = TextLook::Title, .fontSize = 84});
