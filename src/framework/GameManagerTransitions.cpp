@@ -23,6 +23,7 @@ constexpr float kLoadingPanelArrives = 0.5f;
 constexpr float kLoadingPanelStaysAtHome = 4;
 constexpr float kFinishScreenCloses = 0.5f;
 constexpr float kLoseScreenCloses = 0.75f;
+constexpr float kAdHasComeAndGone = 1.5f;
 
 constexpr int kRevivesPerAd = 2;
 
@@ -41,7 +42,12 @@ bool RequireEnergy() {
 /// A request is answered several times. `onNoReward` hears of every ending that has brought no reward.
 void ShowRewardedAd(const std::string& placement, Action onReward, Action onNoReward) {
     const auto rewarded = std::make_shared<bool>(false);
+    const Action unlessRewarded = [=] {
+        if (!*rewarded) onNoReward();
+    };
     const auto onAnswer = [=](AdEvent event, AdType) {
+        // A video that is closed early gives no further answer. Game time stands still for as long as it is up.
+        if (event == AdEvent::Show) GameManager::Instance().DelayFucn(kAdHasComeAndGone, unlessRewarded);
         const bool goesOn = event == AdEvent::ShowRequest || event == AdEvent::Show || event == AdEvent::Click;
         if (goesOn || *rewarded) return;
         *rewarded = event == AdEvent::ShowSuccess;
