@@ -1,0 +1,132 @@
+#include "foundation/GameDatas.h"
+#include "framework/GUIManager.h"
+#include "framework/GameManager.h"
+#include "framework/PopupManager.h"
+#include "gameplay/BikeController.h"
+#include "gameplay/LevelManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UiQuery.h"
+#include "support/GameTest.h"
+
+using namespace ZorvGame::Ultilities;
+
+namespace {
+
+BikeController& Bike() {
+    return *LevelManager::Instance().currentBikeController;
+}
+
+class Tutorials : public GameTest {
+protected:
+    /// The controls that a finger would reach.
+    static std::string FreeControls() {
+        std::string free;
+        for (const char* name : {"Gas", "Reverse", "LeanLeft", "LeanRight"}) {
+            const Ref<SceneObject> control = UiQuery::FindControl(name);
+            if (control && UiQuery::TargetAt(UiQuery::ScreenPoint(*control)) == control) free += std::string(name) + " ";
+        }
+        return free;
+    }
+
+    void UntilSlow() {
+        game.Until("slow motion", [] { return Time::Scale() < 1; }, 30);
+    }
+
+    static void ExpectNoTutorial() {
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FLOAT_EQ(Time::FixedStep(), 0.02f);
+        EXPECT_FALSE(GameManager::Instance().isTimeLeanSlowMotion);
+        EXPECT_FALSE(PopupManager::Instance().IsPresent(POPUP::Tutorial));
+        EXPECT_FALSE(PopupManager::Instance().IsPresent(POPUP::BlackFade));
+    }
+
+    /// Waits for the hint, then holds the control until the tutorial is over. Tells whether a lean reached its goal.
+    bool DoAsTold(const std::string& hint, const std::string& control) {
+        game.Run("until text " + hint);
+        UntilSlow();
+        game.Wait(0.3);
+        game.Hold(control, true);
+        game.Until("the tutorial to end", [] { return Time::Scale() == 1 || Bike().isAutoBalance; });
+        const bool reachedGoal = Bike().isAutoBalance;
+        game.Until("normal speed", [] { return Time::Scale() == 1; });
+        return reachedGoal;
+    }
+
+    const std::string allControls = "Gas Reverse LeanLeft LeanRight ";
+};
+
+TEST_F(Tutorials, GasLetsOnlyItsOwnButtonThroughAndEndsWithThePress) {
+    game.Level("Level_GasStation_02");
+    int ends = 0;
+    GUIManager::Instance().endGasEvent = [&] { ++ends; };
+    GUIManager::Instance().ShowGasTutorial(true);
+    UntilSlow();
+    game.Wait(5);
+    EXPECT_EQ(FreeControls(), "Gas ");
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.15f);
+
+    game.Run("hold gas\nwait 0.1\nrelease gas\nwait 0.1\nhold gas\nwait 1");
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(FreeControls(), allControls);
+    ExpectNoTutorial();
+}
+
+TEST_F(Tutorials, ALeanBegunOnTheGroundIsAbandonedWithoutEverSlowingDown) {
+    game.Level("Level_GasStation_02");
+    int ends = 0;
+    GUIManager::Instance().endLeanLeftEvent = [&] { ++ends; };
+    GUIManager::Instance().ShowLeanLeftTutorial(true);
+    for (int frame = 0; frame < 90; ++frame) {
+        game.Frame();
+        ASSERT_EQ(Time::Scale(), 1);
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(Bike().cantLean);
+    EXPECT_FALSE(Scenes::FindByName("RollArrowLeft"));
+    EXPECT_EQ(FreeControls(), allControls);
+    ExpectNoTutorial();
+}
+
+TEST_F(Tutorials, WhateverEndsTheRaceEndsTheTutorial) {
+    const std::pair<const char*, Action> endings[] = {
+        {"crash", [] { Bike().PerformCrash(); }},
+        {"finish", [] { GameManager::Instance().finish = true; }},
+        {"restart", [] { GameManager::Instance().RestartGame(); }},
+        {"leaving", [] { GameManager::Instance().LoadHomeFromPause(); }},
+    };
+    for (const auto& [name, endRace] : endings) {
+        for (const double after : {0.0, 1.0}) {
+            SCOPED_TRACE(fmt::format("{} after {} s", name, after));
+            game.Level("Level_GasStation_02");
+            GUIManager::Instance().ShowReverseTutorial(true);
+            game.Wait(after);
+            endRace();
+            game.Wait(1.5);
+            ExpectNoTutorial();
+            game.Restart();
+        }
+    }
+}
+
+TEST_F(Tutorials, ANewPlayerWhoDoesAsToldCompletesAllFourAndGetsHome) {
+    game.Launch();
+    DoAsTold("Press the Gas button", "gas");
+    EXPECT_EQ(GameDatas::FirstTimePlaying(), "true");
+    EXPECT_FALSE(game.HasButton("Pause"));
+
+    game.Run("until text Stop when\nrelease gas");
+    DoAsTold("Stop when", "reverse");
+    game.Run("wait 1.5\nrelease reverse\nwait 2\nhold gas");
+
+    EXPECT_TRUE(DoAsTold("button to Roll", "left"));
+    game.Hold("left", false);
+    EXPECT_TRUE(DoAsTold("button to Balance", "right"));
+    game.Hold("right", false);
+
+    game.Run("until status Finish\nrelease gas");
+    EXPECT_EQ(LevelManager::Instance().LevelFreeRevive(), 2) << "the bike crashed on the way";
+    ExpectNoTutorial();
+    game.Run("until scene Home\nuntil button Garage");
+}
+
+}  // namespace
