@@ -90,7 +90,7 @@ TEST_F(GameFlow, RestartingFromThePauseNeedsEnergyButTakesNone) {
 }
 
 TEST_F(GameFlow, LeavingFromThePauseCannotCrashAndEndsATry) {
-    game.Level(kTryBikeLevel, "Bike_04");
+    game.Level(kLevel, "Bike_04");
     GameDatas::SetLastUsedBikeBeforeTry("Bike_02");
     GameManager::Instance().isTryingNewBike = true;
     OpenPauseMenu();
