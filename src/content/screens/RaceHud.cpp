@@ -11,14 +11,19 @@ namespace {
 constexpr float kMargin = 40;
 const Vec2 kCornerButton{116, 116};
 
-/// Shows a halo for as long as a tutorial has the control's animator switched on.
-class Halo : public Component {
+/// Shows what a tutorial has done to a control: a halo while it is highlighted, and faintness while it is blocked.
+class TutorialLook : public Component {
 public:
     Ref<Animator> highlight;
-    Ref<SceneObject> ring;
+    Ref<SceneObject> halo;
+    Ref<UiImage> touchArea;
+    Ref<UiGroup> whole;
 
 private:
-    void OnLateUpdate() override { ring->SetActive(highlight->IsEnabled()); }
+    void OnLateUpdate() override {
+        halo->SetActive(highlight->IsEnabled());
+        whole->alpha = touchArea->receivesPointer ? 1 : 0.35f;
+    }
 };
 
 /// A child that trembles on a hard landing.
@@ -106,9 +111,11 @@ Animator& AddHighlight(Ui place, SceneObject& control, float size) {
     highlight.realTime = true;
     highlight.SetEnabled(false);
 
-    Halo& halo = place->Add<Halo>();
-    halo.highlight = highlight;
-    halo.ring = ring.Object();
+    TutorialLook& look = place->Add<TutorialLook>();
+    look.highlight = highlight;
+    look.halo = ring.Object();
+    look.touchArea = control.Get<UiImage>();
+    look.whole = place->Add<UiGroup>();
     return highlight;
 }
 
@@ -124,10 +131,10 @@ SceneObject& AddControl(Ui element, const ControlDef& def) {
                                .routed = def.name,
                                .keys = {def.arrowKey, def.letterKey}})
                          .root;
+    const Ref highlight = AddHighlight(ui, pedal.Object(), def.size);
     ui.KeyCap({.icon = def.arrow, .anchor = Anchor::Bottom, .at = {-30, -34}});
     ui.KeyCap({.text = std::string(ToString(def.letterKey)), .anchor = Anchor::Bottom, .at = {30, -34}});
 
-    const Ref highlight = AddHighlight(ui, pedal.Object(), def.size);
     const auto logTutorialPress = [highlight, log = Ref(ui->Add<LogFBTutorialClick>()), name] {
         if (highlight->IsEnabled()) log->LogTutoriaClick(name);
     };

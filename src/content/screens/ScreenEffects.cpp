@@ -70,7 +70,7 @@ std::function<void(float)> AddSpeedLines(Ui ui) {
 
 Template FlipBanner(const char* name, const char* text, float tilt) {
     const auto build = [text, tilt](SceneObject& root) {
-        const Ui ui = Ui(root).Place(Anchor::Centre, {0, 220}, {900, 260});
+        const Ui ui = Ui(root).Place(Anchor::Centre, {330, 180}, {900, 260});  // ahead of the bike
         const Ui banner = ui.Layer("Banner");
         banner.Label({.text = text, .look = TextLook::Hero, .fontSize = 120, .at = {0, 30}});
         banner.Amount({.text = "+5", .fontSize = 60, .at = {0, -76}});

@@ -9,12 +9,7 @@ void BuildHint(Ui ui) {
     const Ui panel = ui.Panel({.anchor = Anchor::Fill, .size = Vec2(0)});
     panel->Get<UiImage>()->receivesPointer = false;
     panel.Symbol({.icon = Icon::Hand, .color = Palette::kGold, .anchor = Anchor::Left, .at = {36, 0}, .size = 92});
-    ui->Add<Tutorial>().textTutorial = panel.Label({.name = "Hint",
-                                                    .fontSize = 56,
-                                                    .align = Align::Start,
-                                                    .anchor = Anchor::Left,
-                                                    .at = {150, 0},
-                                                    .size = {960, 90}});
+    ui->Add<Tutorial>().textTutorial = panel.Label({.name = "Hint", .look = TextLook::Body, .fontSize = 48, .align = Align::Start, .anchor = Anchor::Left, .at = {150, -4}, .size = {600, 124}});
     panel.Tag({.text = "HOW TO RIDE",
                .color = Palette::kOrange,
                .anchor = Anchor::TopLeft,
@@ -25,15 +20,16 @@ void BuildHint(Ui ui) {
 }  // namespace
 
 void AddTutorialOverlay(ScreenSet& screens) {
+    // Between the controls and over the ad banner, where it hides neither the track nor a jump.
     screens.Add(POPUP::Tutorial, screens.roots.hud,
                 {{.name = "TutorialHint",
                   .build = BuildHint,
                   .motion = Motion::Pop(0.25f),
-                  .anchor = Anchor::Top,
-                  .at = {0, -230},
-                  .size = {1140, 140}}});
+                  .anchor = Anchor::Bottom,
+                  .at = {0, 124},
+                  .size = {780, 170}}});
     // It lies under the HUD, so the controls stay bright.
-    screens.Add(POPUP::BlackFade, screens.roots.fade, {DimmerElement("BlackFade", 0.4f)});
+    screens.Add(POPUP::BlackFade, screens.roots.fade, {DimmerElement("BlackFade", 0.32f)});
     screens.gui.rotateArrowLeft = RollArrow(/*left=*/true);
     screens.gui.rotateArrowRight = RollArrow(/*left=*/false);
 }
