@@ -192,6 +192,7 @@ void GUIManager::CharacterGUI() {
 
 void GUIManager::StoreGUI() {
     if (currentPanel == PANEL::Store || isLevelChosen) return;
+    if (currentPanel == PANEL::Revive && !reviveGUI) return;  // the offer has just run out
     lasPanelToStore = currentPanel;
     if (currentPanel == PANEL::TryNewBike) return;
     currentPanel = PANEL::Store;

@@ -103,7 +103,8 @@ void GUIManager::ShowReviveGUI(bool show) {
         return;
     }
     CloseCurrencyBar();
-    if (reviveGUI) reviveGUI->StopInitCour();  // or it would open the lose screen over whatever comes next
+    // Its countdown would open the lose screen over whatever comes next, and its buttons no longer count.
+    if (reviveGUI) std::exchange(reviveGUI, {})->StopInitCour();
     if (revivePanel) revivePanel->ClosePopup();
     GameManager::Instance().DelayFucn(0.5f, Closing(POPUP::RevivePanel));
 }

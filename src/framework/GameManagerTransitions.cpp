@@ -115,10 +115,11 @@ void GameManager::PayX3(Indexes dontClose) {
 }
 
 void GameManager::CheckPointRevive() {
-    RevivePanel& screen = *GUIManager::Instance().reviveGUI;
-    screen.StopInitCour();
+    const Ref<RevivePanel> screen = GUIManager::Instance().reviveGUI;
+    if (!screen) return;  // its countdown ran out while the button was bouncing
+    screen->StopInitCour();
     ShowRewardedAd("ad_videoreward_revive", Bind(*this, &GameManager::ReviveAtCheckPoint),
-                   Bind(screen, &RevivePanel::ResumeCountdown));
+                   Bind(*screen, &RevivePanel::ResumeCountdown));
 }
 
 void GameManager::ReviveAtCheckPoint() {
@@ -129,7 +130,7 @@ void GameManager::ReviveAtCheckPoint() {
 }
 
 void GameManager::RestartFromRevive() {
-    if (!RequireEnergy()) return;
+    if (!GUIManager::Instance().reviveGUI || !RequireEnergy()) return;
     CurrencyManager::Instance().SubtractEnergy(1);
     GUIManager::Instance().ShowReviveGUI(false);
     BehindLoadingPanel(1, RestartLevel);
