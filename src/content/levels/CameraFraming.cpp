@@ -14,7 +14,7 @@ using namespace ZorvGame::Ultilities;
 namespace {
 
 // From the look target: towards the viewer, up, and along the track.
-const Vec3 kRidingOffset{10.0f, 2.9f, -0.9f};
+const Vec3 kRidingOffset{10.0f, 2.9f, -0.4f};
 const Vec3 kChaseOffset{14.5f, 3.6f, 1.5f};
 const Vec2 kRidingPlace{-0.36f, -0.14f};
 const Vec2 kChasePlace{0.02f, -0.14f};

@@ -3,6 +3,7 @@
 #include "content/props/Props.h"
 #include "content/props/Pursuer.h"
 #include "gameplay/OnPlatformFalling.h"
+#include "platform/core/Random.h"
 
 namespace {
 
@@ -11,6 +12,25 @@ enum class Falls { Behind, Ahead, Never };
 constexpr float kPlankLength = 0.9f, kPlankThickness = 0.24f, kBridgeWidth = 4.4f;
 constexpr std::size_t kPlanksPerSection = 2;
 constexpr float kCrackDepth = 3.2f;  // under the deck, where the bike sets off nothing
+
+/// Sends each plank on its way as it comes loose: left to gravity, it would be out of the picture before it had moved.
+class PlankTumbler : public Component {
+public:
+    explicit PlankTumbler(std::vector<Ref<RigidBody>> planks) : held_(std::move(planks)) {}
+
+private:
+    void OnFixedUpdate() override {
+        std::erase_if(held_, [this](Ref<RigidBody> plank) {
+            if (plank->IsKinematic()) return false;
+            plank->SetVelocity({0, random_.Range(-7, -4), random_.Range(-1, 1)});
+            plank->SetAngularVelocity({random_.Range(-1.5f, 1.5f), 0, random_.Range(-5, 5)});
+            return true;
+        });
+    }
+
+    std::vector<Ref<RigidBody>> held_;
+    Random random_;
+};
 
 void ModelPlank(MeshBuilder& m) {
     m.Use(kWood).Box({-0.22f, 0, 0.06f}, {0.41f, kPlankThickness, kBridgeWidth});
@@ -35,6 +55,7 @@ std::vector<Ref<RigidBody>> AddPlanks(const LevelSite& site, const Piece& gap) {
         AddModel(plank, "Model", MeshOf<ModelPlank>()).Object().SetLocalEuler({0, i * 7 % 5 - 2, 0});
         planks.push_back(plank.Add<RigidBody>(0.5f, true));
     }
+    site.level.itemsSpawn->Add<PlankTumbler>(planks);
     return planks;
 }
 

@@ -1,7 +1,6 @@
 #include "content/props/PropKit.h"
 #include "content/props/Props.h"
 #include "economy/TutorialCaller.h"
-#include "foundation/EventDelayCaller.h"
 #include "gameplay/AmbientMotion.h"
 #include "gameplay/CameraManager.h"
 #include "platform/camera/VirtualCamera.h"
@@ -52,8 +51,9 @@ TextureRef HazardStripes() {
 void ShowAlert(const std::string& text) {
     const Vec2 size{720, 120};
     SceneObject& canvas = Canvas::Create("Alert", -1).Object();
-    canvas.Add<UiGroup>().blocksTouches = false;
-    canvas.Add<EventDelayCaller>().eventDelays = {{.type = TYPEOFF::Destroy, .timeDelay = 2.2f}};
+    auto& group = canvas.Add<UiGroup>();
+    group.blocksTouches = false;
+    group.After(2.2, Bind(canvas, &SceneObject::Destroy));
 
     SceneObject& ribbon = UiRect::Create(canvas, "Ribbon", RectDef::At(Anchor::Top, {0, -170}, size)).Object();
     auto& stripes = ribbon.Add<UiImage>(BoxStyle{.radius = 22});

@@ -13,7 +13,7 @@ constexpr float kSpawn = Track::kRunIn - 6;
 constexpr float kBarrierAhead = 3.4f, kWallBehind = 4.5f;
 
 // From the finish line. The tyres stop the bike; its rider carries on through the skittles and into the mattress.
-constexpr float kTyreWall = 19, kSkittles = 24.5f, kMattress = 30;
+constexpr float kTyreWall = 19, kSkittles = 22.6f, kMattress = 28;
 
 constexpr Paint kOrange = 0xFF8A1Eu, kNavy = 0x1B2440u, kSkyBlue = 0x3D9BE9u;
 
@@ -178,7 +178,7 @@ SceneObject& AddFinishCamera(const LevelSite& site, float line) {
     group.members = {{.weight = 0.7f}, {site.Stand("FinishFocus", line + kMattress - 3, 2.4f)}};
     site.level.targetGroups.push_back(group);
 
-    SceneObject& object = site.Stand("FinishCamera", line + kTyreWall - 3, 4.2f, -10.5f);
+    SceneObject& object = site.Stand("FinishCamera", line + kTyreWall - 1, 3.6f, -9);
     object.SetActive(false);
     auto& camera = object.Add<VirtualCamera>();
     camera.priority = 20;
