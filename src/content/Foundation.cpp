@@ -1,10 +1,12 @@
 #include "content/Foundation.h"
 
 #include "Base/GameStateManager.h"
+#include "Base/UIAnimManager.h"
 #include "analytics/FirebaseManager.h"
 #include "foundation/DataManager.h"
 #include "foundation/DebugMode.h"
 #include "foundation/QualityManager.h"
+#include "foundation/ScreenUtils.h"
 
 void AddStartServices() {
     SceneObject::Create("DataManager").Add<DataManager>();
@@ -15,4 +17,9 @@ void AddStartServices() {
 
 void AddDeviceServices(SceneObject& managers) {
     managers.Add<ZorvGame::Ultilities::QualityManager>();
+}
+
+void AddUiRootServices(SceneObject& canvas) {
+    canvas.Add<UIAnimManager>();
+    canvas.Add<ScreenUtils>();
 }

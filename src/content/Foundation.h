@@ -8,3 +8,6 @@ void AddStartServices();
 
 /// For the scene "Loading": the device services, on the managers' object.
 void AddDeviceServices(SceneObject& managers);
+
+/// For the game's main canvas: makes it the root that UI animations measure from, and watches its shape.
+void AddUiRootServices(SceneObject& canvas);

@@ -70,6 +70,7 @@ void AddUi(SceneObject& managers, GameManager& game) {
     gui.EventSystem->Add<UiInputSystem>();
 
     const Ui canvas = Canvas::Create("Canvas", 0, &managers).Object();
+    AddUiRootServices(canvas.Object());
     const Ui marker = canvas.Group({.name = "SafeAreaMarker"});
     marker->Add<SafeAreaMarker>();
     gui.offsetReffrenceVertical = gui.offsetReffrenceHorizontal = marker.Rectangle();
