@@ -16,6 +16,8 @@ public:
     bool castShadows = true;
     /// Worth switching off for what is always far away: it is drawn faster.
     bool receiveShadows = true;
+    /// It is left out when its middle is further from the camera than this.
+    float drawDistance = INFINITY;
 
     /// The material, after swapping it for a copy named "NAME (Instance)" unless that has been done already.
     Material& OwnMaterial();

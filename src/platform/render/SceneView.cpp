@@ -53,7 +53,8 @@ public:
     void Add(const MeshRenderer& renderer) {
         const Material* material = renderer.material ? renderer.material.get() : &kPlain;
         renderer.ForEachPart([&](const Mesh& mesh, const SceneObject& object) {
-            Add({&mesh, material, object.WorldMatrix()}, renderer.castShadows, renderer.receiveShadows);
+            Add({&mesh, material, object.WorldMatrix()}, renderer.castShadows, renderer.receiveShadows,
+                renderer.drawDistance);
         });
     }
 
@@ -64,20 +65,22 @@ public:
             const Quat tumble = AngleAxis(particle.rotation, glm::normalize(Vec3(1, particle.spin / 200, 0.6f)));
             // Solid pieces cannot fade, so they shrink away.
             const Mat4 toWorld = Compose(look.position, tumble, Vec3(look.size * look.color.a));
-            Add({system.settings.mesh.get(), &kPlain, toWorld, look.color.WithAlpha(1)}, false, false);
+            Add({system.settings.mesh.get(), &kPlain, toWorld, look.color.WithAlpha(1)}, false, false, INFINITY);
         }
     }
 
 private:
-    void Add(DrawItem item, bool casts, bool receives) {
+    void Add(DrawItem item, bool casts, bool receives, float drawDistance) {
         const Bounds box = InWorld(item.mesh->GetBounds(), item.toWorld);
+        item.distance = glm::distance(view_.eye, box.Centre());
+        if (item.distance > drawDistance) return;
+
         const bool isOpaque = item.material->blend == Blend::Opaque;
         const bool nearShadows = (casts || receives) && shadowed_ && shadowed_->Touches(box);
         if (casts && isOpaque && nearShadows) view_.casters.push_back(item);
         if (!seen_.Touches(box)) return;
 
         item.shadowed = receives && nearShadows;
-        item.distance = glm::distance(view_.eye, box.Centre());
         (isOpaque ? view_.opaque : view_.blended).push_back(item);
     }
 

@@ -1,0 +1,260 @@
+#include "content/scenery/Land.h"
+
+#include <glm/gtc/noise.hpp>
+
+namespace Scenery {
+namespace {
+
+constexpr float kSlabEdge = kTrackHalfWidth - 0.1f;  // tucked under it, so that no crack shows
+constexpr float kBankHeight = 1.5f;
+constexpr float kSeaBelowTrack = 2.4f;
+constexpr float kRavineDepth = 14;
+constexpr float kRavineLength = 32;
+constexpr float kCrossingLength = 70;
+constexpr float kClearDepth = 12;
+constexpr int kEvenReach = 20;  // samples to each side
+
+// Neighbours' steps are equal, or one is twice the other.
+constexpr std::array<Land::Row, 35> kRows{{
+    {-Land::kReach, 128},
+    {-400, 128},
+    {-230, 64},
+    {-130, 32},
+    {-75, 16},
+    {-45, 16},
+    {-30, 8},
+    {-20, 4},
+    {-14, 4},
+    {-10, 2},
+    {-7.5f, 2},
+    {-5.8f, 2},
+    {-4.3f, 2},
+    {-kSlabEdge, 2},
+    {kSlabEdge, 2},
+    {4.6f, 2},
+    {7, 2},
+    {10, 2},
+    {14, 4},
+    {19, 4},
+    {25, 4},
+    {32, 8},
+    {41, 8},
+    {52, 8},
+    {66, 8},
+    {84, 16},
+    {106, 16},
+    {135, 16},
+    {170, 32},
+    {215, 32},
+    {270, 64},
+    {360, 64},
+    {480, 128},
+    {650, 128},
+    {Land::kReach, 128},
+}};
+
+/// 0 to 1, the same for the same cell.
+float Hash(Vec2 cell) {
+    return Random(std::lround(cell.x * 8) * 7919 + std::lround(cell.y * 8) * 104729).Value();
+}
+
+}  // namespace
+
+Land::Land(const SceneryPlan& plan, Terrain terrain)
+    : terrain_(std::move(terrain)),
+      look_(LookOf(plan.theme)),
+      noiseOrigin_(plan.level * 37.3f + 0.4f, static_cast<int>(plan.theme) * 19.7f + 0.3f) {
+    if (plan.track.size() < 2) throw std::invalid_argument("scenery needs a track");
+    for (const TrackSample& sample : plan.track) track_.push_back({sample.position, sample.verge});
+    const auto lowest = std::ranges::min(track_, {}, [](const Station& station) { return station.position.y; });
+    floor_ = lowest.position.y - kSeaBelowTrack;
+    MeasureStations();
+}
+
+void Land::MeasureStations() {
+    const int last = track_.size() - 1;
+    const auto at = [&](int index) -> const Station& { return track_[std::clamp(index, 0, last)]; };
+    for (int i = 0; i <= last; ++i) {
+        Station& station = track_[i];
+        const Vec3 ahead = at(i + 1).position - at(i - 1).position;
+        station.backwards = glm::normalize(Vec3(-ahead.z, 0, ahead.x));
+        for (int offset = -kEvenReach; offset <= kEvenReach; ++offset) {
+            const Station& other = at(i + offset);
+            station.evenHeight += other.position.y / (2 * kEvenReach + 1);
+            if (other.verge == Verge::Crossing && std::abs(offset) * kTrackSampleStep < station.toCrossing) {
+                station.toCrossing = std::abs(offset) * kTrackSampleStep;
+                station.crossingHeight = other.position.y;
+            }
+        }
+    }
+}
+
+std::vector<Land::Band> Land::Bands() {
+    const auto band = [](int first, int last, float length) {
+        return Band{std::span(kRows).subspan(first, last - first + 1), length};
+    };
+    return {band(0, 4, 256), band(4, 7, 64), band(7, 20, 16), band(20, 25, 64), band(25, 29, 128), band(29, 34, 256)};
+}
+
+template <class T>
+T Land::Blend(float along, T Station::*field) const {
+    const float place = std::clamp(along, 0.0f, Length()) / kTrackSampleStep;
+    const std::size_t index = std::min<std::size_t>(place, track_.size() - 2);
+    return Lerp(track_[index].*field, track_[index + 1].*field, place - index);
+}
+
+const Land::Station& Land::Nearest(float along) const {
+    return track_[std::lround(std::clamp(along, 0.0f, Length()) / kTrackSampleStep)];
+}
+
+float Land::Noise(Vec2 place, float size) const {
+    return glm::perlin(place / size + noiseOrigin_) * 1.4f;
+}
+
+float Land::Heading(float along) const {
+    const Vec3 backwards = Blend(along, &Station::backwards);
+    return Degrees(std::atan2(-backwards.x, -backwards.z));
+}
+
+bool Land::IsSea(Vec3 surfacePoint) const {
+    return terrain_.sea && surfacePoint.y < floor_ + 0.01f;
+}
+
+bool Land::IsFree(Range along, Range depth) const {
+    const float nearest = depth.low * depth.high < 0 ? 0 : std::min(std::abs(depth.low), std::abs(depth.high));
+    if (nearest > kCrossingLength) return true;
+    const float margin = kTrackSampleStep + nearest * 0.1f;
+    for (float at = along.low - margin; at < along.high + margin + kTrackSampleStep; at += kTrackSampleStep) {
+        if (at < 0 || at > Length()) continue;
+        const Verge verge = Nearest(at).verge;
+        if (verge == Verge::Crossing) return false;
+        if (verge == Verge::Chasm && nearest < kRavineLength) return false;
+        if (verge == Verge::Clear && nearest < kClearDepth) return false;
+    }
+    return true;
+}
+
+Vec3 Land::Surface(float along, float depth) const {
+    const auto far = std::ranges::upper_bound(kRows.begin() + 1, kRows.end() - 1, depth, {}, &Row::depth);
+    const auto near = far - 1;
+    return Lerp(OnRow(*near, along), OnRow(*far, along), InverseLerp(near->depth, far->depth, depth));
+}
+
+Vec3 Land::OnRow(const Row& row, float along) const {
+    const float before = std::floor(along / row.step) * row.step;
+    return Lerp(Node(before, row.depth), Node(before + row.step, row.depth), (along - before) / row.step);
+}
+
+/// Rows lie square to the track beside it, and straight back from there, so that they never cross in a bend.
+Vec3 Land::Node(float along, float depth) const {
+    const float beyond = along - std::clamp(along, 0.0f, Length());
+    const float square = std::clamp(depth, -5.0f, 5.0f);
+    const Vec3 point = Blend(along, &Station::position) + Blend(along, &Station::backwards) * square;
+    return {point.x - beyond, Height(along, depth), point.z - (depth - square)};
+}
+
+float Land::Height(float along, float depth) const {
+    const float away = std::abs(depth);
+    const bool isWayOn = away <= kSlabEdge && (along < 0 || along > Length());
+    if (isWayOn) return Blend(along, &Station::position).y - 0.02f;
+
+    float height = terrain_.sea ? QuayHeight(along, depth) : CountryHeight(along, depth);
+    if (const Station& station = Nearest(along); away > kSlabEdge) {
+        const float margin = 1 + away * 0.2f;
+        const float levelled = SmoothStep(margin + 6, margin, station.toCrossing) * SmoothStep(110, 80, away);
+        height = Lerp(height, station.crossingHeight - 0.08f, levelled);
+    }
+    height -= kRavineDepth * Ravine(along, depth);
+    return terrain_.sea ? std::max(height, floor_) : height;
+}
+
+float Land::CountryHeight(float along, float depth) const {
+    const float away = std::abs(depth);
+    const float track = Blend(along, &Station::position).y;
+    // In front it keeps to the track for longer: it must never rise between the camera and the bike.
+    const float evened = depth > 0 ? SmoothStep(3, 24, away) : SmoothStep(20, 60, away);
+    const float base = Lerp(Lerp(track, Blend(along, &Station::evenHeight), evened), floor_, SmoothStep(50, 330, away));
+    const float bumps = terrain_.roughness * Noise({along, depth}, 6.7f) * SmoothStep(3, 8, away);
+    const float rolling = SmoothStep(24, 120, away) * SmoothStep(420, 260, away);
+    const float hills = rolling > 0 ? terrain_.hills * (Noise({along, depth * 1.5f}, 97) + 0.45f) * rolling : 0;
+    return base + bumps + hills - (depth < 0 ? kBankHeight : 0.1f);
+}
+
+float Land::QuayHeight(float along, float depth) const {
+    constexpr float kHighestWall = 9;
+    const float track = Blend(along, &Station::position).y;
+    if (depth < 0) return track - kHighestWall - (-depth - kSlabEdge) * 1.2f;
+    const float width = Noise({along, 0}, 83) > -0.3f ? 20 : 11;
+    return depth > width ? floor_ : Lerp(track, Blend(along, &Station::evenHeight), SmoothStep(3, 40, depth)) - 0.1f;
+}
+
+/// How much of a ravine's full depth the ground has lost there.
+float Land::Ravine(float along, float depth) const {
+    const float away = std::abs(depth);
+    if (away > kRavineLength || along < 0 || along > Length() || Nearest(along).verge != Verge::Chasm) return 0;
+    return SmoothStep(kRavineLength, 14, away);
+}
+
+void Land::ModelPiece(MeshBuilder& m, const Band& band, float from) const {
+    const float to = from + band.pieceLength;
+    for (std::size_t i = 0; i + 1 < band.rows.size(); ++i) {
+        const Row &front = band.rows[i], &back = band.rows[i + 1];
+        // Zips the two rows together, each time stepping along whichever lags.
+        Vec2 a{from, front.depth}, b{from, back.depth};
+        while (a.x < to || b.x < to) {
+            const float lead = (a.x + front.step / 2) - (b.x + back.step / 2);
+            const bool stepsFront = lead == 0 ? Hash(a) < 0.5f : lead < 0;
+            Vec2& stepping = stepsFront ? a : b;
+            const Vec2 next = stepping + Vec2(stepsFront ? front.step : back.step, 0);
+            ModelFacet(m, {a, b, next});
+            stepping = next;
+        }
+    }
+}
+
+Bounds Land::BoundsOfPiece(const Band& band, float from) const {
+    Bounds bounds{Vec3(INFINITY), Vec3(-INFINITY)};
+    for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        for (const Row& row : {band.rows.front(), band.rows.back()}) {
+            const Vec3 point = Node(from + band.pieceLength * share, row.depth);
+            bounds = {glm::min(bounds.low, point), glm::max(bounds.high, point)};
+        }
+    }
+    const Vec3 slack{4, 30, 4 + band.pieceLength / 16};
+    return {bounds.low - slack, bounds.high + slack};
+}
+
+void Land::ModelFacet(MeshBuilder& m, std::array<Vec2, 3> places) const {
+    const auto node = [&](int i) { return Node(places[i].x, places[i].y); };
+    const Vec3 a = node(0), b = node(1), c = node(2);
+    const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+    const Vec2 place = (places[0] + places[1] + places[2]) / 3.0f;
+    const Vec3 middle = (a + b + c) / 3.0f;
+    m.Use(Paint(FacetColor(place, middle, normal)).Glowing(IsSea(middle) ? 0.45f : 0)).Triangle(a, b, c);
+}
+
+Color Land::GroundColor(Vec2 place) const {
+    const Color open =
+        Lerp(look_.ground, terrain_.patch, SmoothStep(-0.25f, 0.6f, Noise(place, 9 + std::abs(place.y) / 4)));
+    if (terrain_.fields.empty() || std::abs(place.y) < 25) return open;
+
+    const auto row = std::ranges::upper_bound(kRows, place.y, {}, &Row::depth) - kRows.begin();
+    const float length = std::abs(place.y) < 84 ? 32 : 64;
+    const float pick = Hash({std::floor(place.x / length + (row + 1) / 2 * 0.5f), (row + 1) / 2 + noiseOrigin_.x});
+    const std::size_t field = pick * terrain_.fields.size() * 1.4f;
+    return field < terrain_.fields.size() ? terrain_.fields[field] : open;
+}
+
+Color Land::FacetColor(Vec2 place, Vec3 middle, Vec3 normal) const {
+    const float fleck = Hash(place) - 0.5f;
+    if (IsSea(middle)) return terrain_.sea->Shade(1 + 0.09f * fleck + 0.12f * Noise(place * Vec2(0.5f, 1.5f), 13));
+    const bool isWayOn = std::abs(place.y) < kSlabEdge && (place.x < 0 || place.x > Length());
+    if (isWayOn) return look_.surface;
+
+    const float sunk = std::abs(place.y) < kRavineLength ? Blend(place.x, &Station::position).y - middle.y : 0;
+    if (normal.y < 0.6f) return Lerp(look_.cliff, look_.cliffDeep, sunk / 9).Shade(1 + 0.16f * fleck);
+    if (sunk > kRavineDepth * 0.8f && Ravine(place.x, place.y) > 0) return terrain_.ravineFloor;
+    return GroundColor(place).Shade(1 + 0.035f * fleck);
+}
+
+}  // namespace Scenery
