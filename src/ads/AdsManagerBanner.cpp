@@ -1,3 +1,4 @@
+#include "Base/UIAnimManager.h"
 #include "ads/AdmobHelper.h"
 #include "ads/AdsBannerArea.h"
 #include "ads/AdsBannerObj.h"
@@ -33,11 +34,14 @@ bool IsRectangleFromMax() {
 
 void ShowPlaceholders(bool shown) {
     for (const SceneObject* root : Scenes::Roots()) {
-        for (const Ref<AdsBannerObj>& placeholder : root->GetAllInChildren<AdsBannerObj>()) placeholder->SetActive(shown);
+        for (const Ref<AdsBannerObj>& placeholder : root->GetAllInChildren<AdsBannerObj>())
+            placeholder->SetActive(shown);
     }
 }
 
 Ref<UiRect> FindUiRoot() {
+    if (const Ref<UiRect> root = UIAnimManager::RootRectTransform()) return root;
+    if (const Ref<UIAnimManager> manager = Scenes::Find<UIAnimManager>()) return manager->Object().Get<UiRect>();
     const Ref<SceneObject> named = Scenes::FindByName("UIManager");
     return named ? named->Get<UiRect>() : nullptr;
 }

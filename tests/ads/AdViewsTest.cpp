@@ -1,0 +1,111 @@
+#include "Base/UIAnim.h"
+#include "ads/AdsBase.h"
+#include "ads/AdsManagerMRecHelper.h"
+#include "ads/AdsTest.h"
+#include "foundation/DebugMode.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiQuery.h"
+
+namespace {
+
+using namespace Base::Ads;
+
+class AdViews : public AdsTest {
+protected:
+    /// Where the object lies on the canvas, to the nearest unit; empty while it is not seen.
+    static Rect PlaceOf(std::string_view name) {
+        const Ref<SceneObject> object = Scenes::FindByName(name);
+        if (!object) return {};
+        const Rect place = object->Get<UiRect>()->CanvasBounds();
+        return {std::round(place.x), std::round(place.y), std::round(place.width), std::round(place.height)};
+    }
+};
+
+constexpr Rect kUnseen{};
+constexpr Rect kAtTheBottom{-320, -540, 640, 100};
+constexpr Rect kAtTheTop{-320, 440, 640, 100};
+
+TEST_F(AdViews, TheBannerComesGoesAndMovesOnEitherNetwork) {
+    for (const AdMediation network : {AdMediation::IRON, AdMediation::ADMOB}) {
+        SCOPED_TRACE(ToString(network));
+        Install();
+        Settings().useBanner = network;
+        AdsManager::HideBanner();
+        StartNetworks();
+        EXPECT_EQ(PlaceOf("SampleBanner"), kUnseen);
+        EXPECT_EQ(Sent("ad_impression"), 0);
+
+        AdsManager::ShowBanner();
+        EXPECT_EQ(PlaceOf("SampleBanner"), kAtTheBottom);
+        IAdsBase& adapter = *AdsManager::instance()->AdapterOf(network);
+        adapter.BannerPosition(BannerPos::TopCenter);
+        Advance(3);
+        EXPECT_EQ(PlaceOf("SampleBanner"), kAtTheTop);
+        EXPECT_EQ(AdsManager::State().LastAdEvent, AdEvent::LoadAvaiable);
+        EXPECT_NE(AdsManager::State().LastAdType, AdType::Banner) << "pacing takes no notice of banners";
+    }
+}
+
+TEST_F(AdViews, OnAScreenWithACutOutAdmobsBannerStillLiesOnTheBottomEdge) {
+    Install();
+    Settings().useBanner = AdMediation::ADMOB;
+    Screen::SetSafeInsets(0, 40, 0, 0);
+    StartNetworks();
+    EXPECT_NEAR(PlaceOf("SampleBanner").y, kAtTheBottom.y, 2);
+    EXPECT_EQ(PlaceOf("SampleBanner").x, kAtTheBottom.x);
+}
+
+TEST_F(AdViews, TheRectangleTakesTheBannersTurnAndMakesWayForAPanel) {
+    Boot();
+    AdsManager::ShowMRec(BannerPos::LeftCenter, {24, 0}, true);
+    Advance(kMoment);
+    EXPECT_EQ(PlaceOf("SampleRectangle"), (Rect{-912, -250, 600, 500}));
+    EXPECT_EQ(PlaceOf("SampleBanner"), kUnseen);
+    AdsManager::HideMRec(true);
+    EXPECT_EQ(PlaceOf("SampleRectangle"), kUnseen);
+    EXPECT_EQ(PlaceOf("SampleBanner"), kAtTheBottom);
+
+    AdsManager::ShowMRec(BannerPos::RightCenter, {-10, 20}, true);
+    EXPECT_EQ(PlaceOf("SampleRectangle"), (Rect{340, -210, 600, 500}));
+    SceneObject& panel = UiRect::Create(Canvas::Create("Canvas").Object(), "Panel").Object();
+    UIAnim& animation = panel.Add<UIAnim>();
+    panel.Add<AdsManagerMRecHelper>();
+    animation.SetStatus(UIAnimStatus::IsShowing);
+    EXPECT_EQ(PlaceOf("SampleRectangle"), kUnseen);
+    EXPECT_EQ(PlaceOf("SampleBanner"), kUnseen);
+}
+
+TEST_F(AdViews, RemovingAdsTakesTheBannerAwayAndGivesItsRoomBack) {
+    Boot();
+    EXPECT_EQ(PlaceOf("BannerArea"), (Rect{-960, -540 + 158, 1920, 1080 - 158}));
+
+    User().SetIsRemovedAds(true);
+    Advance(kMoment);
+    AdsManager::ShowBanner();
+    AdsManager::ShowMRec(BannerPos::Center, {0, 0}, false);
+    Advance(kMoment);
+    EXPECT_FALSE(Shows("Sample ad"));
+    EXPECT_EQ(PlaceOf("BannerPlaceholder"), kUnseen);
+    EXPECT_EQ(PlaceOf("BannerArea"), (Rect{-960, -540, 1920, 1080}));
+}
+
+TEST_F(AdViews, TheDeveloperPanelIsThereInDebugModeOnlyAndDrivesTheSwitches) {
+    Boot();
+    EXPECT_FALSE(UiQuery::FindControl("AdTests"));
+    Config().adUseBackup = true;
+    DebugMode::SetIsOn(true);
+    Frames();
+    Tap("AdTests");
+    Tap("AdUseBackup");
+    Tap("TestForceBackup");
+    EXPECT_FALSE(Config().adUseBackup);
+    EXPECT_TRUE(AdsManager::State().TestForceBackup);
+
+    Tap("TestInterstitial");
+    Watch();
+    EXPECT_EQ(log.Count("Test Interstitial: ShowSuccess"), 1);
+}
+
+}  // namespace

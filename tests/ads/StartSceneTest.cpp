@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "ads/AdsSplash.h"
+#include "foundation/DataManager.h"
+#include "platform/storage/Prefs.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UiText.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class StartScene : public GameTest {
+protected:
+    void OpenAgeGate() {
+        game.Run("until button YearEarlier");
+        game.Wait(1);
+    }
+
+    /// Leaves the start scene alone until it ends. Returns whether that button was offered meanwhile.
+    bool OffersBeforeTheGame(const std::string& button) {
+        bool wasOffered = false;
+        game.Frame();
+        game.Until("the game", [&] {
+            wasOffered |= game.HasButton(button);
+            return Scenes::ActiveName() == "Loading";
+        });
+        return wasOffered;
+    }
+
+    std::string Journal() const { return dataDir.Read("analytics.jsonl"); }
+};
+
+TEST_F(StartScene, TheFirstStartAsksTheYearAndShowsAnAdAndTheSecondDoesNeither) {
+    OpenAgeGate();
+    game.Run(R"(
+        expect text Sample ad
+        expect text - - - -
+        expect no button PrivacyPolicy
+        tap YearEarlier
+        expect text 2009
+        wait 14
+        expect no button YearConfirm
+        tap YearConfirm
+        until button CloseAd
+        wait 2
+        expect scene Start
+        tap CloseAd
+        until scene Level_GasStation_01
+        until status Playing
+        expect text Sample ad)");
+    EXPECT_THAT(Journal(), HasSubstr(R"("age":17)"));
+    EXPECT_TRUE(AdsSplash::consentIsOn());
+
+    game.Restart();
+    EXPECT_FALSE(OffersBeforeTheGame("CloseAd"));
+    EXPECT_LT(Time::RealNow(), 10) << "no age gate either";
+}
+
+TEST_F(StartScene, TheAgeGateComesBackUntilAYearIsConfirmed) {
+    const struct {
+        const char* button;
+        int taps;
+        const char* year;
+        bool offersConfirm;
+    } cases[] = {
+        {"YearLater", 0, "- - - -", false}, {"YearLater", 10, "2017", true},  // stops at 9
+        {"YearEarlier", 33, "1977", true},                                    // 49
+        {"YearEarlier", 34, "1976", false},                                   // 50
+        {"YearEarlier", 50, "1967", false},                                   // stops at 59
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.year);
+        dataDir.Write("analytics.jsonl", "");
+        OpenAgeGate();
+        for (int i = 0; i < row.taps; ++i) game.Tap(row.button);
+        EXPECT_EQ(Scenes::Find<AdsSplash>()->yearSelectContent->Text(), row.year);
+        EXPECT_EQ(OffersBeforeTheGame("YearConfirm"), row.offersConfirm);
+        EXPECT_EQ(Journal().find("year_confirm_auto_close") != std::string::npos, row.taps == 0);
+        game.Restart();
+    }
+}
+
+TEST_F(StartScene, AnEmptyUnitGivesWayToTheNextButASilentOneEndsTheSearch) {
+    dataDir.Write("services.json", R"({"ads": {"direct": {
+        "rectangle": {"sample-start-rectangle-high": {"behaviour": "Empty"}},
+        "interstitial": {"sample-start-interstitial-high": {"behaviour": "Silent"}}}}})");
+    OpenAgeGate();
+    EXPECT_EQ(log.Count("Load: sample-start-rectangle-medium"), 1);
+    EXPECT_EQ(log.Count("sample-start-rectangle-all"), 0);
+    EXPECT_FALSE(OffersBeforeTheGame("CloseAd"));
+    EXPECT_EQ(log.Count("InterOpen LoadTimeOut"), 1);
+    EXPECT_EQ(log.Count("sample-start-interstitial-medium"), 0);
+}
+
+TEST_F(StartScene, APlayerWhoRemovedAdsMeetsNoneOfThem) {
+    game.Wait(0.2);
+    DataManager::UserData()->SetIsRemovedAds(true);
+    EXPECT_FALSE(OffersBeforeTheGame("YearEarlier"));
+    game.Wait(2);
+    EXPECT_THAT(Journal(), Not(HasSubstr("ad_impression")));
+}
+
+TEST_F(StartScene, AStartAdThatFailsToShowIsNotCountedAndHoldsNothingUp) {
+    Prefs::SetInt("isShowBanner", 1);
+    dataDir.Write("services.json", R"({"ads": {"behaviour": "FailsToShow"}})");
+    EXPECT_FALSE(OffersBeforeTheGame("CloseAd"));
+    EXPECT_THAT(Journal(), HasSubstr("ad_error_appopen_showfailed"));
+    EXPECT_TRUE(AdsSplash::isShowInterstitial());
+}
+
+TEST_F(StartScene, AGameSceneThatIsMissingIsReported) {
+    game.Frame();
+    Scenes::Find<AdsSplash>()->loadSceneName = "Nowhere";
+    game.Run("until text GAME SCENE - Couldn't be loaded!\nexpect scene Start");
+}
+
+}  // namespace
