@@ -1,0 +1,85 @@
+#include <fmt/core.h>
+
+#include "drive/Driver.h"
+#include "drive/TestRider.h"
+#include "framework/GUIManager.h"
+#include "framework/GameManager.h"
+#include "gameplay/BikeController.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/TagsAndLayers.h"
+#include "platform/tween/Animator.h"
+#include "platform/ui/UiControls.h"
+
+using namespace ZorvGame::Ultilities;
+
+namespace {
+
+constexpr float kPatience = 20;  ///< seconds without getting further
+
+const struct Pedal {
+    const char* name;
+    bool TestRider::Controls::*wanted;
+    Ref<UiButton> GUIManager::*button;
+} kPedals[] = {{"gas", &TestRider::Controls::gas, &GUIManager::gasBtn},
+               {"reverse", &TestRider::Controls::reverse, &GUIManager::reverseBtn},
+               {"left", &TestRider::Controls::left, &GUIManager::leanLeftBtn},
+               {"right", &TestRider::Controls::right, &GUIManager::leanRightBtn}};
+
+/// The control that a tutorial is flashing, or null.
+const Pedal* PedalAskedFor() {
+    for (const Pedal& pedal : kPedals) {
+        const Ref<UiButton> button = GUIManager::Instance().*pedal.button;
+        const Ref<Animator> highlight = button ? button->Object().Get<Animator>() : nullptr;
+        if (highlight && highlight->IsEnabled()) return &pedal;
+    }
+    return nullptr;
+}
+
+void Press(Driver& game, const TestRider::Controls& controls) {
+    // Releases come first: gas and reverse share a flag, which either clears when it is let go.
+    for (const bool held : {false, true}) {
+        for (const Pedal& pedal : kPedals) {
+            const bool onScreen = static_cast<bool>(GUIManager::Instance().*pedal.button);
+            if ((controls.*pedal.wanted && onScreen) == held) game.Hold(pedal.name, held);
+        }
+    }
+}
+
+/// What the bike has just run into.
+std::string Surroundings(const BikeController& bike) {
+    std::string names;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(bike.body->Position(), 2)) {
+        const SceneObject& object = collider->Object();
+        const bool matters = !collider->IsTrigger() || object.tag == Tags::kDeadZone;
+        const bool isNew = names.find(object.name) == names.npos;
+        if (matters && isNew && !object.GetInParent<BikeController>()) names += " " + object.name;
+    }
+    return names;
+}
+
+}  // namespace
+
+void Driver::Ride(float toDistance) {
+    Ride(HintsFor(Scenes::ActiveName()), toDistance);
+}
+
+void Driver::Ride(std::vector<RideHint> hints, float toDistance) {
+    Until("the race to start", [this] { return Status() == "Playing"; }, 30);
+    const Ref<BikeController> bike = LevelManager::Instance().currentBikeController;
+    TestRider rider(std::move(hints));
+    const auto fail = [&](const char* what) {
+        throw DriveError(fmt::format("{} after {:.1f} s {}; near:{}", what, LevelManager::Instance().levelTime,
+                                     rider.Report(), Surroundings(*bike)));
+    };
+
+    for (const Pedal* asked = nullptr; !bike->crashed && rider.Distance() < toDistance; Frame()) {
+        TestRider::Controls controls = rider.Decide(*bike);
+        const Pedal* const askedBefore = std::exchange(asked, PedalAskedFor());
+        if (asked || GameManager::Instance().finish) controls = {};
+        if (asked && askedBefore) controls.*asked->wanted = true;  // a tutorial waits for a fresh press
+        Press(*this, controls);
+        if (rider.SecondsStuck() > kPatience) fail("stuck");
+    }
+    Press(*this, {});
+    if (bike->crashed && !GameManager::Instance().finish) fail("crashed");
+}
