@@ -1,7 +1,9 @@
 #include "gameplay/TestTrack.h"
 
 #include "content/bikes/Bikes.h"
+#include "framework/GUIManager.h"
 #include "framework/GameManager.h"
+#include "platform/tween/Animator.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelSetting.h"
 #include "gameplay/SceneDataHelper.h"
@@ -77,6 +79,7 @@ void TestTrack::SetScene() {
     SceneDataHelper& scene = level.Add<SceneDataHelper>();
     scene.SetEnabled(false);
     scene.postVolume = level.Add<PostProcess>();
+    GUIManager::Instance().nitroEffect = GUIManager::Instance().coinEffect = level.Add<Animator>();
     GameManager::Instance().StopAllRoutines();
     GameManager::Instance().gameSceneData = scene;
 }

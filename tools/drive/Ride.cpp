@@ -59,11 +59,11 @@ std::string Surroundings(const BikeController& bike) {
 
 }  // namespace
 
-void Driver::Ride(float toDistance) {
-    Ride(HintsFor(Scenes::ActiveName()), toDistance);
+void Driver::Ride(float toShare) {
+    Ride(HintsFor(Scenes::ActiveName()), toShare);
 }
 
-void Driver::Ride(std::vector<RideHint> hints, float toDistance) {
+void Driver::Ride(std::vector<RideHint> hints, float toShare) {
     Until("the race to start", [this] { return Status() == "Playing"; }, 30);
     const Ref<BikeController> bike = LevelManager::Instance().currentBikeController;
     TestRider rider(std::move(hints));
@@ -72,7 +72,7 @@ void Driver::Ride(std::vector<RideHint> hints, float toDistance) {
                                      rider.Report(), Surroundings(*bike)));
     };
 
-    for (const Pedal* asked = nullptr; !bike->crashed && rider.Distance() < toDistance; Frame()) {
+    for (const Pedal* asked = nullptr; !bike->crashed && bike->PlayerPosOnSpline() < toShare; Frame()) {
         TestRider::Controls controls = rider.Decide(*bike);
         const Pedal* const askedBefore = std::exchange(asked, PedalAskedFor());
         if (asked || GameManager::Instance().finish) controls = {};

@@ -94,6 +94,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
     {"launch", [](Driver& game, Words&) { game.Launch(); }},
     {"home", [](Driver& game, Words&) { game.Home(); }},
     {"level", Level},
+    {"ride", [](Driver& game, Words& words) { game.Ride(words.AtEnd() ? 1 : words.Number()); }},
     {"monkey", [](Driver& game, Words& words) { game.Monkey(words.Number()); }},
     {"minimise", [](Driver& game, Words& words) { game.Minimise(words.Number()); }},
     {"restart", [](Driver& game, Words& words) { game.Restart(words.AtEnd() ? 0 : words.Number()); }},

@@ -15,8 +15,6 @@ public:
     /// What to hold during the next frame. Call it once a frame.
     Controls Decide(const BikeController& bike);
 
-    /// Metres along the track, as last seen.
-    float Distance() const { return distance_; }
     /// Seconds since the bike last got any further.
     float SecondsStuck() const { return stuckFor_; }
     /// Where the bike is and how it came to be there, for a failure's message.

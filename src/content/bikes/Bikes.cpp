@@ -84,7 +84,7 @@ void TuneSuspension(BikeController& bike, const BikeTuning& tuning) {
     HingeJoint& swingArm = *bike.rearFork->Object().Get<HingeJoint>();
     swingArm.axis = -kForward;  // so that the nearer of its limits stops the wheel short of the seat
     swingArm.spring = {kSwingArm.spring * tuning.suspension, kSwingArm.damper};
-    swingArm.targetAngle = -2;
+    swingArm.targetAngle = -6;
 
     ConfigurableJoint& fork = *bike.frontFork->Object().Get<ConfigurableJoint>();
     fork.yDrive = {kFork.spring * tuning.suspension, kFork.damper};
