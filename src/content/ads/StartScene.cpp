@@ -6,6 +6,7 @@
 #include "content/Foundation.h"
 #include "content/ads/AdsContent.h"
 #include "content/ads/ProgressSlider.h"
+#include "content/screens/Flourishes.h"
 #include "platform/services/SampleAds.h"
 
 using namespace Base::Ads;
@@ -18,8 +19,7 @@ const Vec2 kRectangleAt{520, 30};
 
 void AddSplashScreen(Ui screen, AdsSplash& splash) {
     screen.SunBurst({.color = Palette::kCyan.WithAlpha(0.35f), .at = {0, 140}, .size = 1300});
-    screen.Symbol({.icon = Icon::Bike, .at = {0, 270}, .size = 300});
-    screen.Label({.text = "ZORV STUNTS", .look = TextLook::Hero, .fontSize = 190, .at = {0, 20}});
+    AddLogo(screen, Anchor::Centre, {0, 140}, 1.15f);
     splash.processLoading = AddProgressSlider(screen, {.anchor = Anchor::Bottom, .at = {0, 170}, .size = {1000, 48}});
 }
 
@@ -37,7 +37,8 @@ void AddYearPicker(Ui panel, AdsSplash& splash) {
 
     // The button comes late in the countdown, and then covers this note.
     const Ui slot = panel.Plate({.look = PlateLook::Well, .at = {0, -120}, .size = {480, 110}});
-    slot.Label({.text = "Pick a year, then wait\nfor the confirm button", .look = TextLook::Caption, .size = {440, 90}});
+    slot.Label(
+        {.text = "Pick a year, then wait\nfor the confirm button", .look = TextLook::Caption, .size = {440, 90}});
     splash.yearConfirmButton = slot.Button({.name = "YearConfirm",
                                             .text = "CONFIRM",
                                             .icon = Icon::Check,
@@ -52,7 +53,8 @@ void AddConsentNotice(Ui panel, AdsSplash& splash) {
     splash.consentNotice = notice.Object();
     splash.igreeToogle = notice.Toggle({.name = "Agree"});
     notice.Label({.text = "I agree to the", .size = {320, 64}});
-    splash.privacyPolicyButton = notice.Button({.name = "PrivacyPolicy", .text = "PRIVACY POLICY", .size = {480, 110}}).button;
+    splash.privacyPolicyButton =
+        notice.Button({.name = "PrivacyPolicy", .text = "PRIVACY POLICY", .size = {480, 110}}).button;
 }
 
 void AddAgeGate(Ui screen, AdsSplash& splash) {
