@@ -99,7 +99,7 @@ TEST_F(ObstacleTest, CollisionRulesFireOnlyForWhatPassesTheirFilterDuringTheRace
         rule('a', None, TRIGGERCYCLE::Always), rule('o', Tag, TRIGGERCYCLE::Once),
         rule('l', Layer, TRIGGERCYCLE::Always), rule('b', TagAndLayer, TRIGGERCYCLE::Always),
         rule('n', Name, TRIGGERCYCLE::Always)};
-    using enum GAMESTATUS;
+    using GAMESTATUS::Start, GAMESTATUS::Playing, GAMESTATUS::Lose, GAMESTATUS::Finish;
     const struct {
         GAMESTATUS status;
         const char *name, *tag;
