@@ -9,6 +9,8 @@
 #include "gameplay/BikeController.h"
 #include "gameplay/LevelManager.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "support/GameTest.h"
 
 using namespace ZorvGame::Ultilities;
@@ -60,6 +62,28 @@ TEST_F(GameFlow, ThePauseStopsTheRaceAndGivesItBackAsItWas) {
     EXPECT_FALSE(Bike().accelerate);
     EXPECT_TRUE(game.HasText(std::to_string(LevelManager::Instance().levelMoney)));
     EXPECT_FALSE(IsPresent(POPUP::PausePanel) || IsPresent(POPUP::SettingPanel));
+}
+
+TEST_F(GameFlow, TheHudShowsTheTimeAndKeepsTheMarkerOnItsBar) {
+    game.Level(kLevel);
+    GUIManager& gui = GUIManager::Instance();
+    for (const auto& [seconds, text] : {std::pair{75.5f, "01:15:50"}, {0.29f, "00:00:29"}, {3725.0f, "02:05:00"}}) {
+        gui.UpdateLevelTimeGUI(seconds);
+        EXPECT_TRUE(game.HasText(text)) << text;
+    }
+    const Rect bar = gui.playerImageFill->Object().Get<UiRect>()->CanvasBounds();
+    for (const auto& [progress, share] : {std::pair{-1.0f, 0.0f}, {0.25f, 0.25f}, {1.3f, 1.0f}}) {
+        gui.UpdatePlayerPosGUI(progress);
+        EXPECT_NEAR(gui.playerPosProgessionBar->Object().Position().x, bar.x + bar.width * share, 0.01f);
+    }
+}
+
+TEST_F(GameFlow, NoPressGetsThroughBetweenTwoPanels) {
+    game.Home();
+    game.Tap("Garage");
+    game.Frame();
+    game.Until("the UI to take presses", [&] { return game.IsIdle(); });
+    EXPECT_TRUE(game.HasButton("Back")) << "the store could have been opened from a garage that is not there";
 }
 
 TEST_F(GameFlow, TheHudStaysAwayWhenTheRaceEndsJustAfterAPause) {

@@ -52,6 +52,12 @@ protected:
         return reachedGoal;
     }
 
+    void BrakeAtTheSign() {
+    game.Run("until text Stop when\nrelease gas");
+    DoAsTold("Stop when", "reverse");
+    game.Run("wait 1.5\nrelease reverse\nwait 2\nhold gas");
+    }
+
     const std::string allControls = "Gas Reverse LeanLeft LeanRight ";
 };
 
@@ -108,16 +114,27 @@ TEST_F(Tutorials, WhateverEndsTheRaceEndsTheTutorial) {
     }
 }
 
+TEST_F(Tutorials, ARollThatIsNeverBegunIsAbandonedOnLanding) {
+    game.Level(kTutorialLevel);
+    DoAsTold("Press the Gas button", "gas");
+    BrakeAtTheSign();
+    game.Run("until text button to Roll");
+    UntilSlow();
+    EXPECT_EQ(FreeControls(), "LeanLeft ");
+    EXPECT_TRUE(Bike().cantLean);
+
+    game.Run("until no text button to Roll\nwait 0.3");
+    EXPECT_FALSE(Bike().cantLean);
+    EXPECT_FALSE(Scenes::FindByName("RollArrowLeft"));
+    ExpectNoTutorial();
+}
+
 TEST_F(Tutorials, ANewPlayerWhoDoesAsToldCompletesAllFourAndGetsHome) {
     game.Launch();
     DoAsTold("Press the Gas button", "gas");
     EXPECT_EQ(GameDatas::FirstTimePlaying(), "true");
     EXPECT_FALSE(game.HasButton("Pause"));
-
-    game.Run("until text Stop when\nrelease gas");
-    DoAsTold("Stop when", "reverse");
-    game.Run("wait 1.5\nrelease reverse\nwait 2\nhold gas");
-
+    BrakeAtTheSign();
     EXPECT_TRUE(DoAsTold("button to Roll", "left"));
     game.Hold("left", false);
     EXPECT_TRUE(DoAsTold("button to Balance", "right"));

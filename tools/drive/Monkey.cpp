@@ -26,7 +26,7 @@ public:
             Engine::SetFocused(true);
         } else if (roll < 0.06f) {
             Swipe();
-        } else if (game_.Status() == "Playing" && Time::Scale() > 0 && roll < 0.98f) {
+        } else if (game_.HasButton("Gas") && roll < 0.98f) {
             Ride();
         } else {
             TouchAControl();
