@@ -88,7 +88,7 @@ SplineFollower& AddStreak(const LevelSite& site, SceneObject& gust, Stretch stre
 /// Shifts the camera's gaze part of the way towards a point, until the bike has passed `until`.
 void AddWatch(const LevelSite& site, Stretch stretch, float height) {
     auto& group = site.Stand("WatchGroup", stretch.from).Add<TargetGroup>();
-    group.members = {{.weight = 9}, {site.Stand("Sight", stretch.to, height)}};
+    group.members = {{.weight = 20}, {site.Stand("Sight", stretch.to, height)}};
     site.level.targetGroups.push_back(group);
     for (const auto& [distance, target] :
          {std::pair(stretch.from, Ref(group.Object())), {stretch.to, site.level.targetLookAt}}) {

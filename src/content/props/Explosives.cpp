@@ -171,8 +171,8 @@ PlaneFly& AddPlane(const LevelSite& site, Vec3 crashPoint) {
     auto& flight = plane.Add<PlaneFly>();
     flight.eplodeEffect = Effects::kExplosion;
     flight.breakPart = {WreckPart(MeshOf<ModelNose>(), {3.6f, 1.6f, 1.6f}, {7, 5, 0}, true),
-                        WreckPart(MeshOf<ModelTail>(), {3, 1, 1}, {10, 10, 2.5f}),
-                        WreckPart(MeshOf<ModelWing>(), {1.8f, 0.4f, 2}, {13, 9, 5}),
+                        WreckPart(MeshOf<ModelTail>(), {3, 1, 1}, {10, 10, -1}),
+                        WreckPart(MeshOf<ModelWing>(), {1.8f, 0.4f, 2}, {13, 9, 1.5f}),
                         WreckPart(MeshOf<ModelWing>(), {1.8f, 0.4f, 2}, {5, 12, -3})};
     return flight;
 }
@@ -187,8 +187,8 @@ void Props::Tnt(LevelSite& site, const PropDef& def) {
 void Props::TntChain(LevelSite& site, const PropDef& def) {
     const int count = def.Count("count", {2, 30}, 6);
     const float spacing = def.Number("spacing", {3, 30}, 7);
-    const float speed = def.Number("speed", {4, 30}, 14);
-    const float fuse = def.Number("fuse", {0.1f, 5}, 0.55f);
+    const float speed = def.Number("speed", {4, 30}, 15);
+    const float fuse = def.Number("fuse", {0.1f, 5}, 0.4f);
     const Stretch chain{def.at, def.at + (count - 1) * spacing};
     if (site.CueDistance(chain.to, 1e4f) > chain.from) def.Fail("count", "takes the chain past a checkpoint");
 

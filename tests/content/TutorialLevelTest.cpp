@@ -1,0 +1,61 @@
+#include "framework/GUIManager.h"
+#include "framework/GameManager.h"
+#include "gameplay/BikeController.h"
+#include "gameplay/LevelManager.h"
+#include "support/GameTest.h"
+
+using namespace ZorvGame::Ultilities;
+
+namespace {
+
+struct Pupil {
+    int fps;
+    double reaction;  ///< real seconds from the slow motion's start to the press
+};
+
+/// Holds the gas, and otherwise does only what the lessons say.
+class TutorialLevelTest : public GameTest, public testing::WithParamInterface<Pupil> {
+protected:
+    TutorialLevelTest() : GameTest(GetParam().fps) {}
+
+    static BikeController& Bike() { return *LevelManager::Instance().currentBikeController; }
+
+    void Obey(const std::string& hint, const std::string& control) {
+        game.Until(
+            hint, [] { return GameManager::Instance().isSloMotion; }, 30);
+        ASSERT_NE(GUIManager::Instance().currentTutorial.find(hint), std::string::npos);
+        game.Hold("gas", false);
+        game.Wait(GetParam().reaction);
+        game.Hold(control, true);
+    }
+
+    void Resume(const std::string& control) {
+        game.Until(
+            "the lesson's end", [] { return !GameManager::Instance().isSloMotion; }, 10);
+        game.Hold(control, false);
+        game.Hold("gas", true);
+    }
+};
+
+TEST_P(TutorialLevelTest, APupilWhoDoesAsToldCompletesEveryLessonAndFinishes) {
+    game.Level(kTutorialLevel);
+    Obey("Gas", "gas");
+    Resume("gas");
+    Obey("Warning Sign", "reverse");
+    game.Until(
+        "a standstill", [] { return Bike().body->Velocity().x > -0.5f; }, 10);
+    Resume("reverse");
+    for (const auto& [hint, control] : {std::pair("Roll", "left"), {"Balance", "right"}}) {
+        Obey(hint, control);
+        game.Until(
+            "the roll to be completed", [] { return Bike().isAutoBalance; }, 15);
+        Resume(control);
+    }
+    game.Until(
+        "the race's end", [&] { return game.Status() != "Playing"; }, 30);
+    EXPECT_EQ(game.Status(), "Finish");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialLevelTest, testing::Values(Pupil{60, 0.3}, Pupil{60, 4}, Pupil{30, 2}));
+
+}  // namespace
