@@ -13,7 +13,7 @@ void main() {
     vec3 toEye = normalize(towardsEye);
     vec3 mirrored = reflect(-toEye, facing);
     float sunshine = Sunshine();
-    vec3 color = paint.rgb * Daylight(Ambient(facing), max(dot(facing, toSun), 0.0) * sunshine);
+    vec3 color = paint.rgb * Daylight(Ambient(facing), SunOn(facing) * sunshine);
 
     // The shiniest paint is metal: it mirrors a bright sky above a dark ground, in its own colour.
     float sky = smoothstep(-0.25, 0.2, mirrored.y);

@@ -13,7 +13,13 @@ vec3 Ambient(vec3 facing) {
     return mix(groundLight, skyLight, facing.y * 0.35 + 0.65) * (1.0 + 0.2 * dot(facing, toSun));
 }
 
+// Rises faster than a plain cosine, so that walls under a high sun are still bright.
+float SunOn(vec3 facing) {
+    float square = max(dot(facing, toSun), 0.0);
+    return square * (1.75 - 0.75 * square);
+}
+
 // The sun drowns part of the sky's blue: lit faces are warm, shaded ones cool.
 vec3 Daylight(vec3 ambient, float sun) {
-    return sqrt(ambient + (sunLight * 1.05 - ambient * 0.45 * min(sunLight.g, 1.0)) * sun);
+    return sqrt(ambient + (sunLight * 0.96 - ambient * 0.4 * min(sunLight.g, 1.0)) * sun);
 }

@@ -18,7 +18,7 @@ void main() {
     vec3 lit = paint.rgb * (1.0 - fog) * (1.0 - Glow());
     vec3 unlit = paint.rgb * (1.0 - fog) * Glow() + fogColor * (fog * fogCover);
     vec3 ambient = Ambient(facing);
-    inSun = vec4(unlit + lit * Daylight(ambient, max(dot(facing, toSun), 0.0)), paint.a);
+    inSun = vec4(unlit + lit * Daylight(ambient, SunOn(facing)), paint.a);
 #ifdef SHADOWED
     inShade = unlit + lit * sqrt(ambient);
 #endif

@@ -32,7 +32,7 @@ out vec3 shadowPoint;
 
 // Lifted off the surface, which would otherwise shade itself in stripes.
 void PlaceInShadowMap(vec3 world, vec3 facing) {
-    vec3 lifted = world + facing * (shadowTexel * 1.9);
+    vec3 lifted = world + facing * (shadowTexel * 2.1);
     shadowPoint = (toShadowClip * vec4(lifted, 1.0)).xyz * 0.5 + vec3(0.5, 0.5, 0.4999);
 }
 #else

@@ -201,11 +201,11 @@ Theme DesertTheme() {
     const Site windPump{WindPump, {2.4f, 2.4f}, {}, {WindPumpFan, {0, 7.2f, 0.55f}, 110}};
     const Site headframe{Headframe, {10, 4}, {}, {WindingWheel, {0, 9.3f, 0}, 40}};
     return {
-        .hours = {{{0xD9653B, 0xFFE0A3, 0xFFE4BA, 35, 138, 460},
-                   {0x4A9BD4, 0xFBE6BE, 0xFFF0D2, 54, 226, 520},
-                   {0xD98A4A, 0xF7D9A0, 0xFFE6BC, 42, 142, 300},
-                   {0xB8486A, 0xFFC486, 0xFFD2A0, 31, 132, 460},
-                   {0x5C3C8C, 0xFFA870, 0xFFC094, 30, 128, 460}}},
+        .hours = {{{0xD9653B, 0xFFE0A3, 0xFFF2DC, 35, 138, 460},
+                   {0x4A9BD4, 0xFBE6BE, 0xFFF0D2, 48, 218, 520},
+                   {0xD98A4A, 0xF7D9A0, 0xFFF0D8, 42, 142, 300},
+                   {0xB8486A, 0xFFC486, 0xFFE4C8, 31, 132, 460},
+                   {0x5C3C8C, 0xFFA870, 0xFFDAC0, 30, 128, 460}}},
         .terrain = {.hills = 6,
                     .roughness = 0.28f,
                     .patch = Color::Hex(0xD49A58),
@@ -244,7 +244,7 @@ Theme DesertTheme() {
         .skylines = {{Mesa, 330, {35, 80}, {32, 58}, 170},
                      {Mesa, 560, {70, 150}, {55, 95}, 220},
                      {Mesa, 850, {170, 280}, {70, 125}, 290}},
-        .cloudsPerKilometre = 6,
+        .cloudsPerKilometre = 3,
         .weather = Drift(ParticleShape::Glow, 45, 0.11f, {5, 0.2f, 0}, {Color::Hex(0xFFE9BE)}),
     };
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kNearDepth = 24;
 constexpr float kMiddleDepth = 85;
-constexpr float kFirstSite = 14;  // metres along: in view from the starting line
+constexpr float kFirstSite = 47;  // metres along: in view from the starting line
 constexpr float kRetryStep = 3;
 
 struct Plot {
@@ -66,7 +66,7 @@ private:
         if (!run.levels.Has(level_)) return;
         const auto [start, end] = Stretch(run.depth);
         for (float along = start; along < end; along += run.span) {
-            const bool wanted = land_.Noise({along, run.depth * 31}, 47) < (run.cover - 0.5f) * 1.2f || run.cover >= 1;
+            const bool wanted = land_.Noise({along, run.depth * 31}, 29) < (run.cover - 0.5f) * 1.2f || run.cover >= 1;
             const bool passesOver = run.span > 10;  // wires need ground only under their poles
             if (!wanted || !land_.IsFree({along, along + (passesOver ? 0 : run.span)}, {run.depth, run.depth}))
                 continue;
@@ -178,7 +178,7 @@ private:
             position.y = std::min(position.y, lowest);
         }
         const Tier tier = radius > 0 || TierAt(place.y) != Tier::Near ? TierAt(place.y) : Tier::Cover;
-        const Placement placement{position, {0, random_.Range(0, 360), 0}, Vec3(scale)};
+        const Placement placement{position, {0, random_.Range(-scatter.turn, scatter.turn), 0}, Vec3(scale)};
         pieces_.push_back({tier, placement, radius * 2 + 2, Seeded(scatter.model)});
         if (radius > 0.6f && tier == Tier::Near) taken_.push_back(plot);
     }
@@ -213,7 +213,7 @@ private:
         const Color lit = Lerp(kWhite, Color::Hex(hour.sun), 0.55f);
         const Color shaded = Lerp(Color::Hex(hour.horizon), Color::Hex(hour.skyTop), 0.25f);
         GoRound(980, 1000 / theme_.cloudsPerKilometre, [&](Vec3 position, float heading) {
-            const float altitude = random_.Range(95, 380), size = random_.Range(16, 30) + altitude * 0.07f;
+            const float altitude = random_.Range(110, 400), size = random_.Range(10, 34) + altitude * 0.08f;
             pieces_.push_back({Tier::Cloud,
                                {position + kUp * altitude, {0, heading, 0}, Vec3(size)},
                                size * 4,

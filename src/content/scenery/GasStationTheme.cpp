@@ -180,7 +180,7 @@ void GuardRail(MeshBuilder& m, Vec3 to, Random&) {
 }
 
 void BluePeak(MeshBuilder& m, Random& random) {
-    Peak(m, random, Color::Hex(0x5D7FA6), Color::Hex(0x7C9ABA));
+    Peak(m, random, Color::Hex(0x41669A), Color::Hex(0x5C7FAE));
 }
 
 }  // namespace
@@ -191,8 +191,8 @@ Theme GasStationTheme() {
     constexpr Model kStone = In<Pebble, 0xB5AC9A, 0x9A9184>;
     constexpr Model kFarTree = In<DistantTree, 0x5F9548, 0x7AA44C, 0x4E8747>;
     return {
-        .hours = {{{0x3D9BE9, 0xCFEBFF, 0xFFEFD2, 50, 142},
-                   {0x2F8CE6, 0xC4E8FA, 0xFFF3DC, 56, 226},
+        .hours = {{{0x3D9BE9, 0xCFEBFF, 0xFFEFD2, 46, 146},
+                   {0x2F8CE6, 0xC4E8FA, 0xFFF3DC, 46, 218},
                    {0x4FA3E3, 0xF3EBD3, 0xFFE7BC, 40, 136},
                    {0x4C86D0, 0xFFDDB0, 0xFFD9A0, 33, 132},
                    {0x5B63B5, 0xFFC49A, 0xFFC896, 30, 128}}},

@@ -1,6 +1,6 @@
 #include "content/scenery/Land.h"
 
-#include <glm/gtc/noise.hpp>
+#include <glm/common.hpp>
 
 namespace Scenery {
 namespace {
@@ -55,7 +55,10 @@ constexpr std::array<Land::Row, 35> kRows{{
 
 /// 0 to 1, the same for the same cell.
 float Hash(Vec2 cell) {
-    return Random(std::lround(cell.x * 8) * 7919 + std::lround(cell.y * 8) * 104729).Value();
+    std::uint32_t bits = static_cast<int>(cell.x * 8) * 0x9E3779B1u ^ static_cast<int>(cell.y * 8) * 0x85EBCA77u;
+    bits = (bits ^ bits >> 15) * 0x2C1B3C6Du;
+    bits = (bits ^ bits >> 13) * 0x297A2D39u;
+    return (bits >> 8) / 16777216.0f;
 }
 
 }  // namespace
@@ -108,7 +111,10 @@ const Land::Station& Land::Nearest(float along) const {
 }
 
 float Land::Noise(Vec2 place, float size) const {
-    return glm::perlin(place / size + noiseOrigin_) * 1.4f;
+    const Vec2 point = place / size + noiseOrigin_, cell = glm::floor(point);
+    const Vec2 within = point - cell, blend = within * within * (3.0f - 2.0f * within);
+    const auto across = [&](float row) { return Lerp(Hash(cell + Vec2(0, row)), Hash(cell + Vec2(1, row)), blend.x); };
+    return Lerp(across(0), across(1), blend.y) * 2 - 1;
 }
 
 float Land::Heading(float along) const {
@@ -174,9 +180,9 @@ float Land::CountryHeight(float along, float depth) const {
     // In front it keeps to the track for longer: it must never rise between the camera and the bike.
     const float evened = depth > 0 ? SmoothStep(3, 24, away) : SmoothStep(20, 60, away);
     const float base = Lerp(Lerp(track, Blend(along, &Station::evenHeight), evened), floor_, SmoothStep(50, 330, away));
-    const float bumps = terrain_.roughness * Noise({along, depth}, 6.7f) * SmoothStep(3, 8, away);
+    const float bumps = terrain_.roughness * Noise({along, depth}, 4.3f) * SmoothStep(3, 8, away);
     const float rolling = SmoothStep(24, 120, away) * SmoothStep(420, 260, away);
-    const float hills = rolling > 0 ? terrain_.hills * (Noise({along, depth * 1.5f}, 97) + 0.45f) * rolling : 0;
+    const float hills = rolling > 0 ? terrain_.hills * (Noise({along, depth * 1.5f}, 67) + 0.45f) * rolling : 0;
     return base + bumps + hills - (depth < 0 ? kBankHeight : 0.1f);
 }
 
@@ -184,7 +190,7 @@ float Land::QuayHeight(float along, float depth) const {
     constexpr float kHighestWall = 9;
     const float track = Blend(along, &Station::position).y;
     if (depth < 0) return track - kHighestWall - (-depth - kSlabEdge) * 1.2f;
-    const float width = Noise({along, 0}, 83) > -0.3f ? 20 : 11;
+    const float width = Noise({along, 0}, 53) > -0.4f ? 20 : 11;
     return depth > width ? floor_ : Lerp(track, Blend(along, &Station::evenHeight), SmoothStep(3, 40, depth)) - 0.1f;
 }
 

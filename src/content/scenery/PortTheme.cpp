@@ -176,7 +176,7 @@ void MooringPiles(MeshBuilder& m, Random& random) {
     m.Use(Paint(0x9CCBD6).Glowing(0.5f)).Disc({0, 0.03f, 0}, kUp, 0.62f, 8);
 }
 
-/// A crest of foam; round, since it may be turned any way.
+/// A crest of foam.
 void Ripple(MeshBuilder& m, Random& random) {
     const float width = random.Range(0.5f, 1);
     m.Use(Paint(0x7FB9C9).Glowing(0.6f));
@@ -203,11 +203,11 @@ void BayMarking(MeshBuilder& m, Vec3 to, Random&) {
 
 Theme PortTheme() {
     return {
-        .hours = {{{0x4B4A9E, 0xFFB37A, 0xFFD2A4, 32, 136, 520},
+        .hours = {{{0x4B4A9E, 0xFFB37A, 0xFFE4C4, 32, 136, 520},
                    {0x4A7CC8, 0xFFDDB4, 0xFFE4BE, 35, 226, 520},
-                   {0x5A4FA0, 0xFFA98C, 0xFFC8A8, 31, 140, 480},
+                   {0x5A4FA0, 0xFFA98C, 0xFFDEC6, 31, 140, 480},
                    {0x4592D8, 0xDDEBF0, 0xFFEED4, 46, 142, 560},
-                   {0x2F3480, 0xE8908A, 0xF5B8A4, 30, 132, 520}}},
+                   {0x2F3480, 0xE8908A, 0xFAD2C2, 30, 132, 520}}},
         .terrain = {.patch = Color::Hex(0x8D9099), .plot = Color::Hex(0x8A8C96), .sea = Color::Hex(0x1F6F8F)},
         .runs = {{ChainRail, 3.5f, 3, 0.55f}, {QuayLamp, 4.1f, 24}, {BayMarking, 4.6f, 2}},
         .lanes = {{{6, 10},
@@ -227,25 +227,30 @@ Theme PortTheme() {
                     {HarbourCrane, {30, 9}, Only(0, 2, 4)}},
                    true},
                   {{140, 260}, {50, 140}, {{HarbourCrane, {30, 9}}, {CargoShip, {58, 11}}, {Yacht, {8, 3}}}, true}},
-        .scatters =
-            {{In<Crates, 0xB98A55, 0xA57A4C>, 9, {5.4f, 18}, {0.9f, 1.3f}, 1.1f},
-             {In<Barrel, 0x3E7FB0, 0x4C9484, 0xC9A24A>, 14, {4.8f, 16}, {1, 1.1f}, 0.4f, true},
-             {TyreStack, 3, {4.8f, 12}, {0.9f, 1.1f}, 0.5f},
-             {.model = In<Buoy, 0xD98A3C, 0x3E9486>,
-              .per100m = 4,
-              .depth = {-7.5f, -4.5f},
-              .radius = 0.7f,
-              .afloat = true},
-             {.model = Dinghy, .per100m = 3, .depth = {-6.5f, -5}, .scale = {0.9f, 1}, .radius = 1.6f, .afloat = true},
-             {.model = MooringPiles, .per100m = 7, .depth = {-4, -3.7f}, .radius = 0.5f, .afloat = true},
-             {.model = Ripple, .per100m = 60, .depth = {-10, -3.6f}, .afloat = true},
-             {.model = Ripple, .per100m = 90, .depth = {24, 110}, .scale = {2, 5}, .afloat = true},
-             {.model = In<Buoy, 0xD98A3C>,
-              .per100m = 3,
-              .depth = {26, 70},
-              .scale = {1.5f, 2},
-              .radius = 1,
-              .afloat = true}},
+        .scatters = {{In<Crates, 0xB98A55, 0xA57A4C>, 9, {5.4f, 18}, {0.9f, 1.3f}, 1.1f},
+                     {In<Barrel, 0x3E7FB0, 0x4C9484, 0xC9A24A>, 14, {4.8f, 16}, {1, 1.1f}, 0.4f, true},
+                     {TyreStack, 3, {4.8f, 12}, {0.9f, 1.1f}, 0.5f},
+                     {.model = In<Buoy, 0xD98A3C, 0x3E9486>,
+                      .per100m = 4,
+                      .depth = {-7.5f, -4.5f},
+                      .radius = 0.7f,
+                      .afloat = true},
+                     {.model = Dinghy,
+                      .per100m = 3,
+                      .depth = {-6.5f, -5},
+                      .scale = {0.9f, 1},
+                      .radius = 1,
+                      .afloat = true,
+                      .turn = 15},
+                     {.model = MooringPiles, .per100m = 7, .depth = {-4.5f, -4.1f}, .radius = 0.5f, .afloat = true},
+                     {.model = Ripple, .per100m = 60, .depth = {-10, -3.6f}, .afloat = true, .turn = 4},
+                     {.model = Ripple, .per100m = 90, .depth = {24, 110}, .scale = {2, 5}, .afloat = true, .turn = 4},
+                     {.model = In<Buoy, 0xD98A3C>,
+                      .per100m = 3,
+                      .depth = {26, 70},
+                      .scale = {1.5f, 2},
+                      .radius = 1,
+                      .afloat = true}},
         .skylines = {{In<City, 0x555A8C, 0x64618F>, 470, {60, 100}, {45, 85}, 260},
                      {In<Hill, 0x4C587F>, 600, {120, 190}, {25, 55}, 260},
                      {In<Hill, 0x5A5590>, 850, {190, 280}, {60, 115}, 330}},

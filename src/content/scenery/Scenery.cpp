@@ -59,7 +59,7 @@ Theme ThemeOf(ZorvGame::Ultilities::LEVELTHEME theme) {
 
 Atmosphere AirOf(const Hour& hour, const ThemeLook& look) {
     Atmosphere air{.skyTop = Color::Hex(hour.skyTop), .horizon = Color::Hex(hour.horizon), .skyHeight = 26};
-    air.skyLight = Lerp(air.skyLight, air.skyTop, 0.08f);
+    air.skyLight = Lerp(air.skyLight, air.skyTop, 0.05f);
     air.groundLight = Lerp(air.groundLight, look.ground.Shade(0.7f), 0.4f);
     air.fogStart = 18;
     air.fogHalf = hour.fogHalf;
@@ -75,7 +75,7 @@ Light& AddSun(SceneObject& root, const Hour& hour) {
     object.SetEuler({hour.sunHeight, hour.sunHeading, 0});
     Light& sun = object.Add<Light>();
     sun.color = Color::Hex(hour.sun);
-    sun.intensity = hour.sunHeight < kLowSun ? 1.2f : 1;  // or level ground would be dull under it
+    sun.intensity = hour.sunHeight < kLowSun ? 1.18f : 1.03f;  // or level ground would be dull under it
     return sun;
 }
 

@@ -205,7 +205,7 @@ Theme SnowTheme() {
         .skylines = {{SnowPeak, 350, {70, 110}, {40, 75}, 120},
                      {SnowPeak, 570, {120, 180}, {90, 150}, 180},
                      {SnowPeak, 850, {190, 270}, {160, 250}, 250}},
-        .cloudsPerKilometre = 8,
+        .cloudsPerKilometre = 4,
         .weather = Drift(ParticleShape::Glow, 230, 0.2f, {0.8f, -2.4f, 0}, {kWhite}),
     };
 }

@@ -67,7 +67,7 @@ struct Run {
     LevelSet levels;
 };
 
-/// Things strewn at random, turned any way.
+/// Things strewn at random.
 struct Scatter {
     Model model;
     float per100m;
@@ -78,6 +78,7 @@ struct Scatter {
     bool inGroves = false;
     bool afloat = false;
     LevelSet levels;
+    float turn = 180;  ///< degrees, either way
 };
 
 /// A chain of far shapes all round the level. Its model is about 1 high and 1 in radius.
@@ -95,7 +96,7 @@ struct Hour {
     std::uint32_t skyTop, horizon, sun;
     float sunHeight;   ///< degrees; when it is low the sun also shows in the sky
     float sunHeading;  ///< of its light: 180 shines from behind the camera, less from further up the track
-    float fogHalf = 420;
+    float fogHalf = 580;
 };
 
 struct Terrain {
@@ -117,7 +118,7 @@ struct Theme {
     std::vector<Lane> lanes;
     std::vector<Scatter> scatters;
     std::vector<Skyline> skylines;
-    float cloudsPerKilometre = 14;
+    float cloudsPerKilometre = 6.5f;
     /// What drifts in the air about the camera.
     std::optional<ParticleSettings> weather;
 };

@@ -189,7 +189,7 @@ void PaddockFence(MeshBuilder& m, Vec3 to, Random&) {
 }
 
 void GreenPeak(MeshBuilder& m, Random& random) {
-    Peak(m, random, Color::Hex(0x5587A0), Color::Hex(0xDCE9F2));
+    Peak(m, random, Color::Hex(0x3E7096), Color::Hex(0xDCE9F2));
 }
 
 }  // namespace
@@ -200,10 +200,10 @@ Theme VillageTheme() {
     constexpr Model kFarTree = In<DistantTree, 0x3F9244, 0x58A640, 0x7DB545>;
     const Site windmill{Windmill, {6, 6}, {}, {WindmillSails, {0, 8, 2.9f}, 32}};
     return {
-        .hours = {{{0x58B4F0, 0xE8F7D8, 0xFFEFD0, 48, 142, 480},
-                   {0x3FA0EE, 0xD6F0F4, 0xFFF3DC, 54, 226, 520},
+        .hours = {{{0x58B4F0, 0xE8F7D8, 0xFFEFD0, 48, 142, 640},
+                   {0x3FA0EE, 0xD6F0F4, 0xFFF3DC, 54, 226, 700},
                    {0x7DB4E4, 0xFBF0D2, 0xFFE9C0, 35, 138, 330},
-                   {0x4E9CE0, 0xE2F2E4, 0xFFEBC6, 44, 134, 480},
+                   {0x4E9CE0, 0xE2F2E4, 0xFFEBC6, 44, 134, 640},
                    {0x6478C4, 0xFFD49C, 0xFFD29A, 31, 130, 440}}},
         .terrain = {.hills = 12,
                     .roughness = 0.18f,
@@ -212,7 +212,7 @@ Theme VillageTheme() {
                     .ravineFloor = Color::Hex(0x4AA3C9),
                     .fields = {Color::Hex(0xE0C45E), Color::Hex(0x9CCB4E), Color::Hex(0x4FA548), Color::Hex(0xA87E4E),
                                Color::Hex(0xD2CF62)}},
-        .runs = {{PaddockFence, 3.8f, 3, 0.6f}, {Railway, 22, 4, 1, 4, Only(0, 2, 3)}},
+        .runs = {{PaddockFence, 3.8f, 3, 0.6f}, {Railway, 34, 4, 1, 4, Only(0, 2, 3)}},
         .lanes =
             {{{5.6f, 9},
               {4, 12},
@@ -223,7 +223,7 @@ Theme VillageTheme() {
                {Well, {2, 2}},
                {Cottage, {8.5f, 6}},
                {PumpkinPatch, {7, 4}}}},
-             {{26, 46},
+             {{20, 48},
               {12, 36},
               {windmill, {Cottage, {8.5f, 6}}, {VillageChurch, {12, 6}, Only(0, 1, 4)}, windmill, {Barn, {13, 8}}}},
              {{80, 140}, {40, 90}, {windmill, {Cottage, {8.5f, 6}}}}},
@@ -249,7 +249,7 @@ Theme VillageTheme() {
         .skylines = {{In<Hill, 0x6DB84E, 0x8CC456>, 340, {80, 130}, {22, 42}, 120},
                      {In<Hill, 0x3F8F68>, 570, {130, 200}, {50, 85}, 180},
                      {GreenPeak, 850, {180, 260}, {110, 180}, 260}},
-        .cloudsPerKilometre = 17,
+        .cloudsPerKilometre = 8,
         .weather =
             Drift(ParticleShape::Confetti, 14, 0.16f, {1.6f, -0.7f, 0}, {Color::Hex(0xFBE3EC), Color::Hex(0xCFE88A)}),
     };

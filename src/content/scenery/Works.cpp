@@ -150,8 +150,7 @@ void TyreStack(MeshBuilder& m, Random& random) {
     for (int tyre = 0; tyre < count; ++tyre) {
         const Vec3 base{random.Range(-0.06f, 0.06f), tyre * 0.28f - 0.05f, random.Range(-0.06f, 0.06f)};
         m.Use(random.Chance(0.25f) ? kWhitewash : kRubber.Shade(1.3f));
-        m.Lathe(base, kUp, {{0.42f, 0}, {0.52f, 0.14f}, {0.42f, 0.28f}}, 8);
-        if (tyre + 1 == count) m.Lathe(base, kUp, {{0.42f, 0.28f}, {0.26f, 0.27f}, {0, -0.2f}}, 8);
+        m.Lathe(base, kUp, {{0.44f, -0.02f}, {0.52f, 0.14f}, {0.42f, 0.28f}, {0, 0.12f}}, 8);
     }
 }
 
@@ -170,8 +169,7 @@ void City(MeshBuilder& m, Random& random, Color color) {
 }
 
 void RailFence(MeshBuilder& m, Vec3 to, Paint paint) {
-    for (const Vec3 foot : {to * 0.03f, to * 0.97f})
-        Block(m, paint.Shade(0.9f), foot - kUp * 0.3f, {0.15f, 1.4f, 0.15f});
+    for (const Vec3 foot : {Vec3(0), to}) Block(m, paint.Shade(0.9f), foot - kUp * 0.3f, {0.15f, 1.4f, 0.15f});
     for (const float height : {0.42f, 0.86f}) m.Use(paint).Beam(kUp * height, to + kUp * height, {0.07f, 0.15f});
 }
 

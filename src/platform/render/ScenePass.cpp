@@ -1,5 +1,7 @@
 #include "platform/render/ScenePass.h"
 
+#include <fmt/core.h>
+
 #include <glm/matrix.hpp>
 
 namespace {
@@ -110,5 +112,7 @@ const Gl::Program& ScenePass::ProgramFor(const DrawItem& item) {
     const std::pair variant{item.mesh->IsGlossy(), item.shadowed};
     if (const auto found = surfaces_.find(variant); found != surfaces_.end()) return found->second;
     const char* shaders = variant.first ? "glossy" : "matt";
-    return surfaces_.try_emplace(variant, shaders, item.shadowed ? "#define SHADOWED" : "").first->second;
+    const std::string defines =
+        fmt::format("#define SHADOWED\n#define SHADOW_MAP_SIZE {}.0", SceneView::kShadowMapSize);
+    return surfaces_.try_emplace(variant, shaders, item.shadowed ? defines : "").first->second;
 }
