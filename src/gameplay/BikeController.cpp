@@ -21,7 +21,6 @@ using namespace ZorvGame::Ultilities;
 
 namespace {
 
-constexpr float kGasPush = 25;    ///< newtons on the body, forwards even in reverse
 constexpr float kBoostPush = 15;  ///< newtons
 constexpr float kBoostSeconds = 1;
 constexpr float kBoostDownPull = 30;

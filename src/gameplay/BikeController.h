@@ -11,6 +11,8 @@ class SkinnedRenderer;
 /// way out of a ride, whether by a crash or at the finish.
 class BikeController : public Motorbike {
 public:
+    /// Newtons on the body while the gas is held, and forwards even in reverse.
+    static constexpr float kGasPush = 25;
     // How far the rig gives, except during a lean tutorial.
     static constexpr HingeJoint::Limits kSwingArmLimits{-80, 40};
     static constexpr float kForkTravel = 0.25f;

@@ -3,13 +3,13 @@
 #include "content/bikes/Bikes.h"
 #include "framework/GUIManager.h"
 #include "framework/GameManager.h"
-#include "platform/tween/Animator.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelSetting.h"
 #include "gameplay/SceneDataHelper.h"
 #include "gameplay/TagsAndLayers.h"
 #include "platform/render/PostProcess.h"
 #include "platform/scene/Assets.h"
+#include "platform/tween/Animator.h"
 
 using namespace ZorvGame::Ultilities;
 
@@ -79,7 +79,11 @@ void TestTrack::SetScene() {
     SceneDataHelper& scene = level.Add<SceneDataHelper>();
     scene.SetEnabled(false);
     scene.postVolume = level.Add<PostProcess>();
-    GUIManager::Instance().nitroEffect = GUIManager::Instance().coinEffect = level.Add<Animator>();
+    GUIManager& hub = GUIManager::Instance();
+    hub.nitroEffect = hub.coinEffect = level.Add<Animator>();
+    hub.coinBlastEffect = {"CoinBlast", [](SceneObject&) {}};
+    hub.frontFlipEffect = {"FrontFlip", [](SceneObject&) {}};
+    hub.backFlipEffect = {"BackFlip", [](SceneObject&) {}};
     GameManager::Instance().StopAllRoutines();
     GameManager::Instance().gameSceneData = scene;
 }

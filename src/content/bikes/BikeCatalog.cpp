@@ -4,7 +4,12 @@
 
 #include <stdexcept>
 
+#include "gameplay/BikeController.h"
+
 namespace {
+
+/// Of the air and the tyres, in newtons for each m/s.
+constexpr float kResistance = 1.75f;
 
 /// The three skins of a bike, from their two colours each. They cost more on a later bike.
 std::vector<SkinSpec> Skins(int number, std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> paints) {
@@ -31,7 +36,7 @@ std::vector<BikeSpec> MakeRows() {
          .price = 2200,
          .adsToUnlock = 3,
          .geometry = {.wheelbase = 1.6f, .tyreWidth = 0.18f, .steeringHead{0.5f, 0.72f, 0}, .seat{-0.24f, 0.56f, 0}},
-         .tuning = {.wheelSpeed = 46.5f, .pull = 4.8f, .accelerationTime = 0.4f, .flipRate = 7, .suspension = 0.9f},
+         .tuning = {.wheelSpeed = 47, .pull = 5.2f, .accelerationTime = 0.4f, .flipRate = 7.6f, .suspension = 0.9f},
          .skins = Skins(2, {{0x7ED321, 0xF5F5F0}, {0xFF4F9A, 0x23262E}, {0x19C6D1, 0xFFB400}})},
         {.name = "Bike_03",
          .displayName = "Old Thunder",
@@ -44,7 +49,7 @@ std::vector<BikeSpec> MakeRows() {
                       .grip{0.34f, 1, 0.36f},
                       .peg{0.06f, 0.02f, 0.26f},
                       .exhaust{-1.05f, 0.2f, -0.2f}},
-         .tuning = {.wheelSpeed = 49, .pull = 3.8f, .accelerationTime = 0.6f, .flipRate = 5.6f, .grip = 4.6f},
+         .tuning = {.wheelSpeed = 49, .pull = 4, .accelerationTime = 0.6f, .flipRate = 6, .grip = 4.6f},
          .skins = Skins(3, {{0xB3202C, 0xE9DCC0}, {0x23262E, 0xFF8A1E}, {0x1F7A6D, 0xE9DCC0}})},
         {.name = "Bike_04",
          .displayName = "Street Hawk",
@@ -56,21 +61,22 @@ std::vector<BikeSpec> MakeRows() {
                       .steeringHead{0.56f, 0.66f, 0},
                       .grip{0.48f, 0.8f, 0.3f},
                       .peg{-0.24f, 0.08f, 0.24f}},
-         .tuning = {.wheelSpeed = 52, .pull = 4.4f, .flipRate = 6.3f, .grip = 3.8f, .suspension = 1.2f},
+         .tuning = {.wheelSpeed = 53, .pull = 4.4f, .flipRate = 6.9f, .grip = 3.8f, .suspension = 1.2f},
          .skins = Skins(4, {{0xE8232E, 0xF5F5F0}, {0xFFD21F, 0x23262E}, {0x2450E6, 0xF5F5F0}})},
         {.name = "Bike_05",
          .displayName = "Big Paw",
          .price = 3500,
          .adsToUnlock = 6,
          .geometry = {.wheelbase = 1.78f, .wheelRadius = 0.43f, .tyreWidth = 0.3f, .steeringHead{0.54f, 0.76f, 0}},
-         .tuning = {.wheelSpeed = 44.5f, .pull = 5.4f, .accelerationTime = 0.4f, .grip = 5.6f, .suspension = 0.85f},
+         .tuning = {.wheelSpeed = 44, .pull = 5.4f, .accelerationTime = 0.4f, .grip = 5.6f, .suspension = 0.85f},
          .skins = Skins(5, {{0xF2B705, 0x33373F}, {0x5E7B3A, 0xD9C9A0}, {0x8E44E0, 0x7CF05A}})},
         {.name = "Bike_06",
          .displayName = "Dune Runner",
          .price = 3800,
          .adsToUnlock = 7,
-         .geometry = {.wheelbase = 1.76f, .wheelRadius = 0.41f, .steeringHead{0.55f, 0.75f, 0}, .seat{-0.26f, 0.65f, 0}},
-         .tuning = {.wheelSpeed = 48.5f, .pull = 5, .accelerationTime = 0.4f, .flipRate = 6.6f, .grip = 5},
+         .geometry =
+             {.wheelbase = 1.76f, .wheelRadius = 0.41f, .steeringHead{0.55f, 0.75f, 0}, .seat{-0.26f, 0.65f, 0}},
+         .tuning = {.wheelSpeed = 48.5f, .pull = 5, .accelerationTime = 0.4f, .flipRate = 7.2f, .grip = 5},
          .skins = Skins(6, {{0x1C9BF0, 0xF5F5F0}, {0xF5F5F0, 0xE8232E}, {0xD99A3D, 0x3B2A20}})},
         {.name = "Bike_07",
          .displayName = "Zorv One",
@@ -82,7 +88,7 @@ std::vector<BikeSpec> MakeRows() {
                       .seat{-0.28f, 0.58f, 0},
                       .grip{0.46f, 0.82f, 0.3f},
                       .peg{-0.22f, 0.06f, 0.25f}},
-         .tuning = {.wheelSpeed = 50.5f, .pull = 5.5f, .accelerationTime = 0.3f, .flipRate = 7.2f, .grip = 5.2f},
+         .tuning = {.wheelSpeed = 50.5f, .pull = 5.5f, .accelerationTime = 0.3f, .flipRate = 7.8f, .grip = 5.2f},
          .skins = Skins(7, {{0x2A2F45, 0x2EF2FF}, {0xF5F5F0, 0xFF3D9A}, {0xF0B429, 0x23262E}})},
     };
 }
@@ -90,10 +96,11 @@ std::vector<BikeSpec> MakeRows() {
 }  // namespace
 
 BikeStats BikeSpec::Stats() const {
-    const float topSpeed = tuning.wheelSpeed * geometry.wheelRadius;  // m/s
-    return {.speed = InverseLerp(16.5f, 20.4f, topSpeed),
-            .acceleration = InverseLerp(30, 115, tuning.pull * topSpeed),
-            .agility = InverseLerp(4.5f, 7.3f, tuning.flipRate),
+    const float drive = tuning.pull * tuning.wheelSpeed * geometry.wheelRadius + BikeController::kGasPush;  // from rest
+    const float topSpeed = drive / (tuning.pull + kResistance);
+    return {.speed = InverseLerp(16.2f, 18.9f, topSpeed),
+            .acceleration = InverseLerp(75, 140, drive),
+            .agility = InverseLerp(5, 7.9f, tuning.flipRate),
             .grip = InverseLerp(2.5f, 5.7f, tuning.grip)};
 }
 

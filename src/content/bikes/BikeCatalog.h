@@ -34,9 +34,9 @@ struct BikeGeometry {
 /// What sets one bike's handling apart.
 struct BikeTuning {
     float wheelSpeed = 47;          ///< the wheels' top spin in radians a second, and the engine's torque in N·m
-    float pull = 4;                 ///< newtons of drive for each m/s that the bike is short of the wheels' top speed
+    float pull = 4.4f;              ///< newtons of drive for each m/s that the bike is short of the wheels' top speed
     float accelerationTime = 0.5f;  ///< seconds for the throttle to open
-    float flipRate = 6;             ///< radians a second that a held lean tends to
+    float flipRate = 6.6f;          ///< radians a second that a held lean tends to
     float grip = 4;                 ///< the tyres' friction
     float suspension = 1;           ///< stiffness, against the first bike's
 };

@@ -1,0 +1,188 @@
+#include "content/bikes/BikeCatalog.h"
+#include "drive/TestRider.h"
+#include "framework/GameManager.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/TestTrack.h"
+#include "platform/time/Time.h"
+
+using namespace ZorvGame::Ultilities;
+
+namespace {
+
+/// Runs `check` on every bike at 60 frames a second, and on the first at other rates and after a crash.
+void ForEachRide(TestTrack::Setup setup, const std::function<void(TestTrack&)>& check) {
+    const auto ride = [&](const std::string& bike, int fps, bool afterACrash) {
+        SCOPED_TRACE(fmt::format("{} at {} fps{}", bike, fps, afterACrash ? " after a crash" : ""));
+        setup.bike = bike;
+        setup.fps = fps;
+        setup.afterACrash = afterACrash;
+        TestTrack track(setup);
+        check(track);
+    };
+    for (const BikeSpec& bike : BikeCatalog::All()) ride(bike.name, 60, false);
+    for (const int fps : {30, 144}) ride("Bike_01", fps, false);
+    ride("Bike_01", 60, true);
+}
+
+void LetRide(TestTrack& track, TestRider& rider) {
+    BikeController& bike = track.Bike();
+    const TestRider::Controls controls = rider.Decide(bike);
+    bike.accelerate = controls.gas || controls.reverse;
+    bike.brake = controls.reverse;
+    bike.left = controls.left;
+    bike.right = controls.right;
+}
+
+TEST(BikeFeel, StandsStillThenRunsSmoothlyToTopSpeedThenStopsAndBacksUp) {
+    ForEachRide({}, [](TestTrack& track) {
+        BikeController& bike = track.Bike();
+        track.Run(2);
+        const Vec2 parked = track.Place();
+        track.Run(5);
+        EXPECT_LT(glm::distance(track.Place(), parked), 0.02f);
+
+        int framesOffTheGround = 0;
+        bike.accelerate = true;
+        track.Run(6, [&] { framesOffTheGround += !bike.isRearWheelGrounded() || !bike.isFrontWheelGrounded(); });
+        EXPECT_EQ(framesOffTheGround, 0);
+        EXPECT_NEAR(track.Speed(), 18.5f, 1.5f);
+
+        const float brakedAt = track.Place().x;
+        bike.brake = true;
+        ASSERT_TRUE(track.RunUntil([&] { return track.Speed() < 0; }));
+        EXPECT_LT(track.Place().x - brakedAt, 25);
+        track.Run(2);
+        EXPECT_LT(track.Speed(), -3);
+    });
+}
+
+TEST(BikeFeel, ClimbsThirtyDegreesFromRestWithoutLoopingOut) {
+    const Vec2 uphill{std::cos(Radians(30)), std::sin(Radians(30))};
+    ForEachRide({.ground = {uphill * -20.0f, uphill * 100.0f}, .startPitch = 30}, [](TestTrack& track) {
+        track.Bike().accelerate = true;
+        track.Run(4, [&] { ASSERT_LT(track.Pitch(), 40); });
+        EXPECT_GT(track.Place().y, 10);
+    });
+}
+
+TEST(BikeFeel, KeepsItsSpeedAndItsLineRoundABend) {
+    ForEachRide({.ground = {{-4, 0}, {170, 0}}, .bendRadius = 57}, [](TestTrack& track) {
+        BikeController& bike = track.Bike();
+        bike.accelerate = true;
+        track.Run(7);
+        EXPECT_GT(track.Speed(), 16.5f);
+        const SplineSample line = bike.spline->Project(bike.body->Position());
+        EXPECT_LT(glm::length((bike.body->Position() - line.position) * Vec3(1, 0, 1)), 0.05f);
+        EXPECT_GT(glm::dot(bike.body->Object().Right(), line.forward), 0.99f);
+    });
+}
+
+TEST(BikeFeel, AFlipTakesAboutASecondAndPaysOnce) {
+    const struct {
+        bool left, right;
+        const char* banner;
+    } leans[] = {{true, false, "BackFlip"}, {false, true, "FrontFlip"}, {true, true, "BackFlip"}};
+    for (const auto& lean : leans) {
+        ForEachRide({.start{0, 60}}, [&](TestTrack& track) {
+            track.Bike().left = lean.left;
+            track.Bike().right = lean.right;
+            const LevelManager& level = LevelManager::Instance();
+            ASSERT_TRUE(track.RunUntil([&] { return level.levelFlipTime > 0; }));
+            EXPECT_NEAR(Time::Now(), 1.05, 0.2);
+            EXPECT_TRUE(Scenes::FindByName(lean.banner));
+            track.Run(0.3f);
+            EXPECT_EQ(level.LevelMoney(), 5);
+        });
+    }
+}
+
+TEST(BikeFeel, RidesAwayFromATenMetreDrop) {
+    for (const float pitch : {0, 25, 50}) {  // the nose drops by about 25 degrees on the way
+        ForEachRide({.start{0, 10}, .startPitch = pitch}, [](TestTrack& track) {
+            float hardest = 0;
+            track.Bike().OnShake.Add([&](float strength) { hardest = std::max(hardest, strength); });
+            track.Bike().accelerate = true;
+            track.Run(5);
+            EXPECT_FALSE(track.Bike().crashed);
+            EXPECT_GT(track.Speed(), 15);
+            EXPECT_GT(hardest, 0.95f);
+        });
+    }
+}
+
+TEST(BikeFeel, AFlipOffARampIsLandedAndRiddenAway) {
+    const std::vector<Vec2> ramp{{0, 0},     {70, 0},    {72, 0.2f},  {74, 0.8f},
+                                 {76, 1.8f}, {79, 3.8f}, {79.1f, -1}, {300, -1}};
+    for (const auto kind : {RideHint::Kind::BackFlip, RideHint::Kind::FrontFlip}) {
+        ForEachRide({.ground = ramp, .start{5, 0}}, [&](TestTrack& track) {
+            TestRider rider({{kind, 70}});
+            int turned = 0;
+            track.Run(10, [&] {
+                LetRide(track, rider);
+                turned += std::abs(track.Pitch()) > 150;
+            });
+            EXPECT_GT(turned, 0);
+            EXPECT_GT(track.Place().x, 130) << rider.Report();
+        });
+    }
+}
+
+TEST(BikeFeel, LandingOnTheHeadCrashesAndTheRiderTumblesInOnePiece) {
+    ForEachRide({.start{0, 5}, .startPitch = 190}, [](TestTrack& track) {
+        BikeController& bike = track.Bike();
+        track.Run(0.1f);
+        const SceneObject& hips = bike.hips->Object();
+        for (const Ref<RigidBody>& part : bike.Object().GetAllInChildren<RigidBody>()) part->SetVelocity({-17, 0, 0});
+        ASSERT_FALSE(track.RunUntil([&] { return bike.isGrounded(); }, 2));
+        ASSERT_TRUE(bike.crashed);
+
+        for (int frame = 0; frame < 50; ++frame) {
+            Engine::Tick(1.0 / 60);
+            for (const Ref<LimbJoint>& joint : hips.GetAllInChildren<LimbJoint>()) {
+                ASSERT_LT(glm::distance(joint->Object().Position(), joint->connectedBody->Object().Position()), 0.65f);
+            }
+        }
+        EXPECT_EQ(hips.GetAllInChildren<LimbJoint>().size(), 10u);
+        EXPECT_FALSE(bike.hips) << "the rider is still in the saddle";
+        EXPECT_GT(hips.Position().y, 0);
+    });
+}
+
+TEST(BikeFeel, ABoostGivesTheSameSpeedAtAnyFrameRateAndStoresNothingUpDuringAPause) {
+    ForEachRide({}, [](TestTrack& track) {
+        track.Bike().accelerate = true;
+        track.Run(8);
+        const float cruising = track.Speed();
+        track.Bike().Boost();
+        Time::SetScale(0);
+        track.Run(3);
+        Time::SetScale(1);
+        ASSERT_TRUE(track.RunUntil([&] { return !track.Bike().isBoosting; }, 1.3f));
+        EXPECT_NEAR(track.Speed() - cruising, 1.5f, 0.3f);
+    });
+}
+
+TEST(BikeFeel, IgnoresTheControlsUnlessTheRaceIsOn) {
+    TestTrack track({});
+    GameManager::Instance().gameStatus = GAMESTATUS::Start;
+    track.Bike().accelerate = track.Bike().left = true;
+    track.Run(3);
+    EXPECT_NEAR(track.Place().x, 0, 0.1f);
+    EXPECT_NEAR(track.Pitch(), 0, 3);
+    EXPECT_EQ(LevelManager::Instance().levelTime, 0);
+}
+
+TEST(BikeFeel, TheGaragesSpeedBarsRankTheBikesAsTheyRide) {
+    std::vector<std::pair<float, float>> shownAndMeasured;
+    for (const BikeSpec& bike : BikeCatalog::All()) {
+        TestTrack track({.bike = bike.name});
+        track.Bike().accelerate = true;
+        track.Run(9);
+        shownAndMeasured.emplace_back(bike.Stats().speed, track.Speed());
+    }
+    std::ranges::sort(shownAndMeasured);
+    EXPECT_TRUE(std::ranges::is_sorted(shownAndMeasured, {}, &std::pair<float, float>::second))
+        << testing::PrintToString(shownAndMeasured);
+}
+
+}  // namespace
