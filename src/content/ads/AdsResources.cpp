@@ -43,14 +43,14 @@ void AddBannerPlaceholder(Ui overlay) {
 
 void AddToast(Ui area) {
     const Ui holder = area.Layer("Toast");
-    const Ui plate = holder.Plate({.look = PlateLook::Tile, .anchor = Anchor::Bottom, .at = {0, 24}, .size = {860, 112}});
+    const Ui plate = holder.Panel({.anchor = Anchor::Bottom, .at = {0, 24}, .size = {900, 132}});
     plate->Add<UiGroup>().blocksTouches = false;
     const Ui loading = plate.Layer("Loading");
 
     AdsToast& toast = holder->Add<AdsToast>();
     toast.message = plate.Label({.fontSize = 40, .at = {0, 4}, .size = {800, 60}});
     toast.loadingObject = loading.Object();
-    toast.loadingSlider = AddProgressSlider(loading, {.anchor = Anchor::Bottom, .at = {0, 10}, .size = {780, 18}});
+    toast.loadingSlider = AddProgressSlider(loading, {.anchor = Anchor::Bottom, .at = {0, 18}, .size = {780, 20}});
 }
 
 AdmobMRecInter& AddBannerInterstitial(Ui overlay) {

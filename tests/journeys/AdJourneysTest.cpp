@@ -1,0 +1,157 @@
+#include "economy/Inventory.h"
+#include "foundation/GameDatas.h"
+#include "gameplay/BikeController.h"
+#include "gameplay/LevelManager.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/UiQuery.h"
+#include "platform/ui/UiRect.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace ZorvGame::Ultilities;
+
+/// A place where the player can watch a video for a reward.
+struct Offer {
+    const char* button;
+    void (*reach)(Driver&);
+    int (*balance)();
+    /// What a watched video adds to that balance.
+    int (*reward)(int balanceBefore);
+    /// A script that gets a player who has had no reward back into the game.
+    const char* wayOn;
+};
+
+void PrintTo(const Offer& offer, std::ostream* out) {
+    *out << offer.button;
+}
+
+void CrashWithNoFreeRevive(Driver& game) {
+    game.Run("level Level_GasStation_02\nride 0.7");
+    LevelManager::Instance().SetLevelFreeRevive(0);
+    LevelManager::Instance().currentBikeController->PerformCrash();
+}
+
+const Offer kOffers[] = {
+    {"FreeCoins", [](Driver& game) { game.Home(); }, GameDatas::Coin, [](int) { return 500; },
+     "tap Garage\nuntil button Back"},
+    {"WatchX3", [](Driver& game) { game.Run("pref x3FinishFirstTime true\nlevel Level_GasStation_01\nride"); },
+     GameDatas::Coin, [](int payout) { return 3 * payout; }, "until button Next\ntap Next\nuntil scene Home"},
+    {"Revive", CrashWithNoFreeRevive, [] { return LevelManager::Instance().LevelFreeRevive(); }, [](int) { return 2; },
+     "until button TryAgain"},
+    {"BuyWithAds", [](Driver& game) { game.Run("home\ntap Garage\ntap Next"); },
+     [] { return Inventory::Views("Bike_02"); }, [](int) { return 1; }, "tap Back\nuntil button LetsRace"},
+};
+
+class RewardedOffer : public GameTest, public testing::WithParamInterface<Offer> {
+protected:
+    void Accept(const std::string& behaviour = "Fills") {
+        dataDir.Write("services.json", R"({"ads": {"mediated": {"behaviour": ")" + behaviour + R"("}}})");
+        GetParam().reach(game);
+        game.Run(fmt::format("until button {}", GetParam().button));
+        before_ = GetParam().balance();
+        game.Tap(GetParam().button);
+    }
+
+    void ExpectRewards(int count) {
+        game.Wait(4);
+        EXPECT_EQ(GetParam().balance(), before_ + count * GetParam().reward(before_));
+    }
+
+private:
+    int before_ = 0;
+};
+
+TEST_P(RewardedOffer, PaysOnceForAWatchedVideo) {
+    Accept();
+    game.Run("until text Reward earned\nwait 20\ntap CloseAd");
+    ExpectRewards(1);
+    ExpectRewards(1);
+}
+
+TEST_P(RewardedOffer, PaysNothingForASkippedVideoAndLeavesAWayOn) {
+    Accept();
+    game.Tap("CloseAd");
+    ExpectRewards(0);
+    game.Run(GetParam().wayOn);
+}
+
+TEST_P(RewardedOffer, PaysNothingWhenNoVideoPlaysAndLeavesAWayOn) {
+    for (const char* behaviour : {"FailsToShow", "Empty"}) {
+        SCOPED_TRACE(behaviour);
+        Accept(behaviour);
+        ExpectRewards(0);
+        game.Run(GetParam().wayOn);
+        game.Restart();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, RewardedOffer, testing::ValuesIn(kOffers), testing::PrintToStringParamName());
+
+using AdJourney = GameTest;
+
+TEST_F(AdJourney, WithNoServiceToBeHadTheGameStillPlaysAndSaysWhyThereIsNoVideo) {
+    const struct {
+        const char* services;
+        const char* toast;
+    } cases[] = {
+        {R"({"device": {"reachability": "None"}})", "Please check your internet connection...!"},
+        {R"({"ads": {"behaviour": "Silent"}, "analytics": {"delay": 3600}})", "Video not ready, please try again...!"},
+    };
+    for (const auto& [services, toast] : cases) {
+        SCOPED_TRACE(toast);
+        dataDir.Write("services.json", services);
+        game.Run(fmt::format("home\ntap FreeCoins\nuntil text {}", toast));
+        game.Run("level Level_GasStation_02\nexpect no text Sample ad\nride\nrestart");
+    }
+}
+
+TEST_F(AdJourney, RemoteConfigOpensTheLevelGateAndCallsInTheBackupNetwork) {
+    dataDir.Write("services.json", R"({"ads": {"mediated": {"behaviour": "Empty"}},
+                                       "remoteConfig": {"values": {"adShowFromLevel": 0, "adUseBackup": true}}})");
+    game.Run(R"(
+        level Level_GasStation_02
+        wait 15
+        tap Pause
+        tap Home
+        until text Closes in
+        until button LetsRace
+        tap FreeCoins
+        until text Reward earned
+        tap CloseAd
+        until coins 500)");
+    const std::string journal = dataDir.Read("analytics.jsonl");
+    EXPECT_NE(journal.find("ad_inter_iron_admob_inter"), journal.npos);
+    EXPECT_NE(journal.find("ad_reward_iron_admob_reward"), journal.npos);
+}
+
+TEST_F(AdJourney, TheAppOpenAdLeavesAPausedRacePaused) {
+    game.Run("level Level_GasStation_02\nwait 1\ntap Pause\nuntil button Resume");
+    const float pausedAt = LevelManager::Instance().levelTime;
+    game.Run("minimise 60\nuntil text Closes in\ntap CloseAd\nwait 3\nexpect button Resume");
+    EXPECT_EQ(LevelManager::Instance().levelTime, pausedAt);
+    game.Run("tap Resume\nwait 2");
+    EXPECT_GT(LevelManager::Instance().levelTime, pausedAt + 1);
+}
+
+TEST(AdLayout, TheBannerCoversNoControlAtAnyShapeOfScreen) {
+    const LogCapture log;
+    for (const Vec2i size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)}) {
+        const TempDir dataDir;
+        Driver game({.dataDir = dataDir.Path(), .size = size});
+        for (const char* screen : {"level Level_GasStation_01", "tap Pause\nuntil button Resume",
+                                   "tap Resume\nride\nuntil button Continue", "until button FreeX3"}) {
+            game.Run(screen);
+            game.Wait(1);
+            const Rect banner = Scenes::FindByName("SampleBanner")->Get<UiRect>()->CanvasBounds();
+            for (const Ref<SceneObject>& control : UiQuery::VisibleControls()) {
+                const Rect place = control->Get<UiRect>()->CanvasBounds();
+                const Vec2 gap = glm::abs(place.Centre() - banner.Centre()) -
+                                 Vec2(place.width + banner.width, place.height + banner.height) / 2.0f;
+                EXPECT_TRUE(gap.x >= 0 || gap.y >= 0) << control->name << " at " << size.x << " wide";
+            }
+        }
+    }
+}
+
+}  // namespace
