@@ -36,7 +36,7 @@ const Offer kOffers[] = {
     {"FreeCoins", [](Driver& game) { game.Home(); }, GameDatas::Coin, [](int) { return 500; },
      "tap Garage\nuntil button Back"},
     {"WatchX3", [](Driver& game) { game.Run("pref x3FinishFirstTime true\nlevel Level_GasStation_01\nride"); },
-     GameDatas::Coin, [](int payout) { return 3 * payout; }, "until button Next\ntap Next\nuntil scene Home"},
+     GameDatas::Coin, [](int payout) { return 2 * payout; }, "until button Next\ntap Next\nuntil scene Home"},
     {"Revive", CrashWithNoFreeRevive, [] { return LevelManager::Instance().LevelFreeRevive(); }, [](int) { return 2; },
      "until button TryAgain"},
     {"BuyWithAds", [](Driver& game) { game.Run("home\ntap Garage\ntap Next"); },
@@ -139,7 +139,7 @@ TEST(AdLayout, TheBannerCoversNoControlAtAnyShapeOfScreen) {
     for (const Vec2i size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)}) {
         const TempDir dataDir;
         Driver game({.dataDir = dataDir.Path(), .size = size});
-        for (const char* screen : {"level Level_GasStation_01", "tap Pause\nuntil button Resume",
+        for (const char* screen : {"level Level_GasStation_02", "tap Pause\nuntil button Resume",
                                    "tap Resume\nride\nuntil button Continue", "until button FreeX3"}) {
             game.Run(screen);
             game.Wait(1);

@@ -90,7 +90,8 @@ void Driver::Tap(const std::string& button, Vec2 share) {
     for (const double end = Time::RealNow() + kButtonPatience;; Frame()) {
         const std::string obstacle = IsIdle() ? Obstacle(button, share) : "the UI stays busy";
         if (obstacle.empty()) break;
-        if (Time::RealNow() > end) throw DriveError(fmt::format("cannot tap {}, {}: {}", button, obstacle, State().dump()));
+        if (Time::RealNow() > end)
+            throw DriveError(fmt::format("cannot tap {}, {}: {}", button, obstacle, State().dump()));
     }
     const Vec2 point = UiQuery::ScreenPoint(*UiQuery::FindControl(button), share);
     Input::FingerDown(kTappingFinger, point);
@@ -127,7 +128,7 @@ bool Driver::HasButton(const std::string& name) const {
 
 // A full-screen ad freezes the game's own tweens, and its buttons do not wait for them.
 bool Driver::IsIdle() const {
-    return HasButton("CloseAd") || (UiQuery::IsInputOn() && Tweens::CountPlaying(kBusyTweenId) == 0);
+    return UiQuery::IsInputOn() && (HasButton("CloseAd") || Tweens::CountPlaying(kBusyTweenId) == 0);
 }
 
 std::string Driver::Status() const {
@@ -200,12 +201,14 @@ void Driver::Level(const std::string& scene, const std::string& bike) {
     hub.currentLevelName = scene;
     hub.currenLevelTextName = fmt::format("\"{}\"", level->title);
     LevelManager::Instance().SpawnLevel(2, true, true);
-    Until("the race to start", [this] { return Status() == "Playing"; }, 30);
+    Until(
+        "the race to start", [this] { return Status() == "Playing"; }, 30);
 }
 
 void Driver::Home() {
     SkipOpening();
     GameManager::Instance().LoadHome();
-    Until("the main panel", [this] { return Scenes::ActiveName() == "Home"; }, 30);
+    Until(
+        "the main panel", [this] { return Scenes::ActiveName() == "Home"; }, 30);
     Wait(2);
 }

@@ -77,7 +77,7 @@ AdmobMRecInter& AddBannerInterstitial(Ui overlay) {
 }
 
 void FillDeveloperPanel(Ui panel) {
-    const Ui grid = panel.Row({.spacing = 16, .wrapAfter = 2, .at = {0, 10}});
+    const Ui grid = panel.Row({.spacing = 16, .wrapAfter = 2, .at = {0, 50}});
     for (const auto& [name, text] : kSwitches) {
         const Ui row = grid.Group({.size = {580, 110}});
         row.Toggle({.name = std::string(name), .anchor = Anchor::Left}).Object().Add<AdsManagerUI>(name);
@@ -100,8 +100,8 @@ void AddDeveloperPanel(Ui area) {
     tools.Button({.name = "AdTests",
                   .icon = Icon::Bug,
                   .color = Palette::kGrey,
-                  .anchor = Anchor::Left,
-                  .at = {16, 0},
+                  .anchor = Anchor::Right,
+                  .at = {-16, -270},
                   .onClick = [panel = Ref(panel.Object())] { panel->SetActive(!panel->IsActiveSelf()); }});
 
     tools->SetActive(DebugMode::IsOn());
