@@ -1,31 +1,9 @@
 #include "support/EngineTest.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/time/Time.h"
 
 namespace {
 constexpr double kFirstWallClock = 1'780'000'000;
-}
-
-TempDir::TempDir() : path_(std::filesystem::temp_directory_path() / "zorv-test-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make a temporary folder");
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void TempDir::Write(const std::string& file, const std::string& bytes) const {
-    std::ofstream(path_ + "/" + file, std::ios::binary) << bytes;
-}
-
-std::string TempDir::Read(const std::string& file) const {
-    std::ostringstream bytes;
-    bytes << std::ifstream(path_ + "/" + file, std::ios::binary).rdbuf();
-    return bytes.str();
 }
 
 LogCapture::LogCapture() {

@@ -6,24 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/TempDir.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-
-/// A folder that goes away with this object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-
-    const std::string& Path() const { return path_; }
-    void Write(const std::string& file, const std::string& bytes) const;
-    /// Empty when there is no such file.
-    std::string Read(const std::string& file) const;
-
-private:
-    std::string path_;
-};
 
 /// Collects the console for as long as it lives, and prints it if the test has failed.
 class LogCapture {

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
@@ -72,7 +73,9 @@ void Driver::StartEngine(double wallClock) {
 void Driver::Frame() {
     const int failures = Engine::FailureCount();
     if (!std::exchange(launched_, true)) Scenes::LoadNow(Scenes::NameAt(0));
+    const auto start = std::chrono::steady_clock::now();
     Engine::Tick(1.0 / options_.fps);
+    onFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (Engine::FailureCount() > failures) throw DriveError("a callback or routine failed");
 }
 

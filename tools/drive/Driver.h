@@ -41,8 +41,8 @@ public:
     void Tap(const std::string& button, Vec2 share = Vec2(0.5f));
     /// A finger on "gas", "reverse", "left" or "right", from the next frame on. Holding again is harmless.
     void Hold(const std::string& control, bool held);
-    /// The test rider plays, with the level's hints or with these, until the ride ends or is that share of the track along.
-    /// Fails on a crash or when stuck.
+    /// The test rider plays, with the level's hints or with these, until the ride ends or is that share of the track
+    /// along. Fails on a crash or when stuck.
     void Ride(float toShare = 1);
     void Ride(std::vector<RideHint> hints, float toShare = 1);
     /// Seeded random touches, holds, pauses and focus changes. Fails on a screen that has no way on.
@@ -69,6 +69,8 @@ public:
     void Home();
 
     const DriverOptions& Options() const { return options_; }
+    /// Raised after each frame with the processor's real seconds for it, the driver's own work left out.
+    Event<double> onFrame;
 
 private:
     void StartEngine(double wallClock);

@@ -1,8 +1,8 @@
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "common/TempDir.h"
 #include "drive/Driver.h"
 #include "platform/core/Log.h"
 
@@ -14,8 +14,10 @@ std::string ReadScript(const std::string& path) {
     return {std::istreambuf_iterator<char>(path == "-" ? std::cin : file), {}};
 }
 
-bool Drive(const DriverOptions& options, const std::string& scriptPath) {
+bool Drive(DriverOptions options, const std::string& scriptPath) {
     try {
+        std::optional<TempDir> scratch;
+        if (options.dataDir.empty()) options.dataDir = scratch.emplace().Path();
         Driver game(options);
         game.Run(ReadScript(scriptPath));
         Engine::Quit();
@@ -32,7 +34,8 @@ int main(int argc, char** argv) {
     DriverOptions options;
     std::string script;
 
-    CLI::App app("Plays Zorv Stunts from a script, on a virtual clock. docs/driving.md lists the commands.", "zorv-drive");
+    CLI::App app("Plays Zorv Stunts from a script, on a virtual clock. docs/driving.md lists the commands.",
+                 "zorv-drive");
     app.add_option("--data-dir", options.dataDir, "The player's files; a new temporary folder by default");
     app.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(10, 1000))->capture_default_str();
     AddSizeOption(app, options.size);
@@ -41,13 +44,5 @@ int main(int argc, char** argv) {
     FailInOneLine(app);
     CLI11_PARSE(app, argc, argv);
 
-    if (!options.dataDir.empty()) return Drive(options, script) ? 0 : 1;
-    options.dataDir = std::filesystem::temp_directory_path() / "zorv-drive-XXXXXX";
-    if (!mkdtemp(options.dataDir.data())) {
-        Log::Error("cannot make a temporary folder");
-        return 1;
-    }
-    const bool held = Drive(options, script);
-    std::filesystem::remove_all(options.dataDir);
-    return held ? 0 : 1;
+    return Drive(options, script) ? 0 : 1;
 }
