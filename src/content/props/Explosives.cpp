@@ -15,7 +15,8 @@ using namespace ZorvGame::Ultilities;
 namespace {
 
 constexpr float kCharge = 1.15f;  // the side of its crate
-constexpr float kBlastRadius = 7, kBlastForce = 95;
+constexpr float kBlastRadius = 7, kBlastForce = 120;
+constexpr float kBlastDepth = 2;  // under the crate, so that things fly up rather than at the rider
 constexpr float kFireSeconds = 0.2f;
 const Vec3 kFireball{4.5f, 6, 8};
 
@@ -51,8 +52,10 @@ Action AddCharge(const LevelSite& site, float distance, float depth, bool solid)
                                    .explosionRadius = kBlastRadius,
                                    .explosionForce = kBlastForce,
                                    .postionOffset = site.track->Heading(distance) * Vec3(0, kCharge / 2, depth)});
-    SceneObject& crate = AddModel(*item.go, "TNT", MeshOf<ModelCharge>()).Object();
+    SceneObject& crate = item.go->AddChild("TNT");
     crate.SetRotation(site.track->Tilted(distance));
+    crate.SetPosition(crate.Position() - crate.Up() * kBlastDepth);
+    AddModel(crate, "Model", MeshOf<ModelCharge>(), kUp * kBlastDepth);
     auto& explosive = crate.Add<Explosive>();
     explosive.tntEffect = Effects::Explosion();
     item.TNTChange();
@@ -63,7 +66,7 @@ Action AddCharge(const LevelSite& site, float distance, float depth, bool solid)
         ShakeCamera(0.3f);
     };
     if (!solid) return explode;
-    crate.Add<BoxCollider>(Vec3(kCharge));
+    crate.Add<BoxCollider>(Vec3(kCharge), kUp * kBlastDepth);
     // In this order: once the rider has crashed, collisions no longer raise events.
     crate.Add<OnCollision>().collisionObjects = {
         {.onCollision = explode,

@@ -14,14 +14,14 @@ constexpr float kCoinHeight = 1.25f, kCoinReach = 0.95f;
 constexpr float kFlightGravity = 12.5f, kFlightDrag = 0.12f;
 
 void ModelCoin(MeshBuilder& m) {
-    m.Use(kGold.Glossy(0.7f).Glowing(0.35f));
+    m.Use(kGold.Glossy(0.7f).Glowing(0.7f));
     m.Lathe(Vec3(0), kForward,
             {{0.36f, -0.05f}, {0.4f, -0.09f}, {0.5f, -0.07f}, {0.5f, 0.07f}, {0.4f, 0.09f}, {0.36f, 0.05f}}, 12);
     MeshBuilder::Outline star;
     for (int i = 0; i < 10; ++i)
         star.push_back(Vec2(std::sin(i * kPi / 5), std::cos(i * kPi / 5)) * (i % 2 ? 0.13f : 0.29f));
-    m.Mirrored(Axis::Z, [&] { m.Use(Paint(0xF29A12u).Glowing(0.35f)).Disc({0, 0, 0.05f}, kForward, 0.37f); });
-    m.Use(Paint(0xFFEE9Au).Glowing(0.5f)).Extrude(star, Axis::Z, -0.08f, 0.08f);
+    m.Mirrored(Axis::Z, [&] { m.Use(Paint(0xF7A416u).Glowing(0.7f)).Disc({0, 0, 0.05f}, kForward, 0.37f); });
+    m.Use(Paint(0xFFF3B0u).Glowing(0.85f)).Extrude(star, Axis::Z, -0.08f, 0.08f);
 }
 
 void ModelGate(MeshBuilder& m) {
@@ -74,6 +74,7 @@ PrefabPlacer& AddCoinGroup(const LevelSite& site, float distance, const std::vec
         coin.Add<Coin>();
         SceneObject& model = AddModel(coin, "Model", MeshOf<ModelCoin>(), Vec3(0), material).Object();
         model.SetLocalEuler({0, -22.0f * placer.Coins.size(), 0});
+        model.SetLocalScale(Vec3(1.1f));
         model.Add<Rotor>().rotorSpeed = 170;
         placer.Coins.push_back(coin);
     }

@@ -18,18 +18,11 @@ constexpr float kBoulderRadius = 2;
 constexpr float kHeadStart = 24;                      // of the bike, when a chase begins
 constexpr float kLineBehind = 68, kLineInFront = 62;  // how far the railway of a crossing reaches
 
-void ModelSnowball(MeshBuilder& m) {
-    m.Use(0xEAF1FCu).Rock(Vec3(0), Vec3(kBoulderRadius), 3, 0.08f, true);
-    m.Around(Axis::Y, 5, [&] {
-        m.Use(0x66718Au).Rock({1.6f, 0.7f, 0}, Vec3(0.55f), 5).Rock({1, -1.2f, 0.9f}, Vec3(0.45f), 6);
-        m.Use(kDanger).Cone({1.2f, -0.2f, -1.2f}, {1.75f, -0.3f, -1.75f}, 0.16f, 0.1f, 4);
-    });
-}
-
-void ModelRock(MeshBuilder& m) {
-    m.Use(0xA8442Cu).Rock(Vec3(0), Vec3(kBoulderRadius), 3, 0.14f, true);
-    m.Use(0x7E3222u).Around(Axis::Y, 4, [&] {
-        m.Rock({1.35f, 0.7f, 0}, Vec3(0.8f), 5).Rock({0.8f, -1, 0.8f}, Vec3(0.7f), 6);
+template <std::uint32_t kStone, std::uint32_t kLumps>
+void ModelBoulder(MeshBuilder& m) {
+    m.Use(kStone).Rock(Vec3(0), Vec3(kBoulderRadius), 3, 0.14f, true);
+    m.Use(kLumps).Around(Axis::Y, 3, [&] {
+        m.Rock({1.1f, 0.75f, 0}, {0.95f, 0.8f, 1.2f}, 5).Rock({0.5f, -1, 0.8f}, {1.1f, 0.8f, 0.85f}, 6);
     });
 }
 
@@ -66,7 +59,9 @@ SplineFollower& AddBoulder(const LevelSite& site, Spline& path, float speed) {
     SceneObject& boulder = site.level.itemsSpawn->AddChild("Boulder");
     SplineFollower& follower = AddRunner(boulder, path, 0, speed);
     boulder.Add<SphereCollider>(kBoulderRadius - 0.15f);
-    AddModel(boulder, "Model", site.theme == LEVELTHEME::Snow ? MeshOf<ModelSnowball>() : MeshOf<ModelRock>())
+    AddModel(boulder, "Model",
+             site.theme == LEVELTHEME::Snow ? MeshOf<ModelBoulder<0x59627A, 0xF4F8FF>>()
+                                            : MeshOf<ModelBoulder<0xA8442C, 0x7E3222>>())
         .Object()
         .Add<Rolling>();
 
@@ -215,7 +210,7 @@ Animator& AddCrossingGate(const LevelSite& site, float distance, float seconds) 
 
 /// Height over the track, at a depth, of the chute down which a rockfall comes.
 float ChuteHeight(float depth) {
-    return depth > 4 ? 0.022f * (depth - 4) * (depth - 4) : depth > -3 ? 0 : (depth + 3) * 0.8f;
+    return depth > 4 ? 0.022f * (depth - 4) * (depth - 4) : 0;
 }
 
 void ModelChute(MeshBuilder& m, Color color) {
@@ -249,7 +244,7 @@ void Props::Rockfall(LevelSite& site, const PropDef& def) {
     constexpr float kTop = 20;
     const float seconds = def.Number("seconds", {0.8f, 8}, 2);
     std::vector<Vec3> course;
-    for (float depth = kTop; depth > -16; depth -= 2)
+    for (float depth = kTop; depth > -26; depth -= 2)
         course.push_back(site.track->Above(def.at, ChuteHeight(depth) + kBoulderRadius, depth));
     Spline& path = site.AddPath("RockfallPath", course);
     SplineFollower& boulder =
