@@ -4,6 +4,8 @@
 #include "content/models/BikeModel.h"
 #include "content/models/Garage.h"
 #include "content/models/RiderModel.h"
+#include "content/screens/EveryFrame.h"
+#include "platform/device/Screen.h"
 #include "content/screens/ShowroomScreens.h"
 #include "content/ui/Palette.h"
 #include "economy/HomeUI.h"
@@ -23,7 +25,7 @@ using Inventory::Kind;
 
 namespace {
 
-constexpr float kFieldOfView = 34;
+constexpr float kFieldOfView = 34;  // degrees, over 1080 canvas units
 constexpr float kSprintSpeed = 50 / 3.6f;  // m/s
 constexpr float kBikeMass = 6.5f;          // kg, as simulated
 
@@ -36,10 +38,16 @@ const View kMainView{{-0.9f, 1.9f, 7.4f}, {0.75f, 0.85f, 0}};
 const View kBikeView{Garage::kBikeSpot + Vec3(-1.0f, 1.45f, 5.3f), Garage::kBikeSpot + Vec3(0, 0.74f, 0)};
 const View kRiderView{Garage::kRiderSpot + Vec3(0.2f, 1.4f, 6.3f), Garage::kRiderSpot + Vec3(0, 1.04f, 0)};
 
+/// On a tall screen the view widens with the canvas, so the models keep their place among the buttons.
+float FieldOfView() {
+    return 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * Screen::CanvasSize().y / 1080));
+}
+
 VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
     SceneObject& target = root.AddChild(name + " Target", view.at);
     VirtualCamera& camera = root.AddChild(std::move(name), view.from).Add<VirtualCamera>();
-    camera.fieldOfView = kFieldOfView;
+    camera.fieldOfView = FieldOfView();
+    camera.Object().Add<EveryFrame>([&camera] { camera.fieldOfView = FieldOfView(); });
     camera.lookAt = target;
     return camera;
 }

@@ -190,7 +190,7 @@ ScrollListParts AddList(Ui screen, const std::string& title, const std::string& 
 }
 
 void BuildThemeList(Ui screen) {
-    const ScrollListParts list = AddList(screen, "CHOOSE A WORLD", "Win its last level to open the next");
+    const ScrollListParts list = AddList(screen, "CHOOSE A WORLD", "Finish one world to open the next");
     AddThemeReff& registrar = screen->Add<AddThemeReff>();
     registrar.themeScroll = list.view;
     for (const ThemeLook& look : kThemes) registrar.themeUIItems.emplace_back(AddThemeCard(list.content, look));

@@ -58,8 +58,7 @@ void BuildStar(Ui slot, int number) {
     slot->Add<UiImage>().texture = EmblemTexture(Emblem::EmptyStar);
     slot.Label({.name = "Target",
                 .text = number == 1 ? "FINISH" : fmt::format("UNDER {} s", Progress::SecondsToBeat(number)),
-                .look = TextLook::Caption,
-                .at = {0, -size / 2 - 14}});
+                .look = TextLook::Caption, .fontSize = 32, .color = kWhite, .at = {0, -size / 2 - 14}});
     UiImage& gold = slot.Badge({.name = "Gold", .emblem = Emblem::Star, .size = size});
     gold.Object().Add<ParticleSystem>(Sparkles());
     gold.Object().SetActive(false);
@@ -190,10 +189,10 @@ void BuildNextButton(Ui ui) {
 /// The tripled payout is the first label under the first child.
 void BuildX3Button(Ui ui, bool isFree) {
     const Ui panel = ui.Panel({.size = ui.Rectangle().Size()});
-    panel.Amount({.fontSize = 84, .at = {0, 30}});
+    panel.Amount({.fontSize = 80, .at = {0, 44}});
     panel.Label(
-        {.name = "Caption", .text = "TRIPLE YOUR COINS", .fontSize = 36, .anchor = Anchor::Top, .at = {0, -44}});
-    panel.Group({.anchor = Anchor::Bottom, .at = {0, 40}, .size = {400, 130}})
+        {.name = "Caption", .text = "TRIPLE YOUR COINS", .fontSize = 36, .anchor = Anchor::Top, .at = {0, -36}});
+    panel.Group({.anchor = Anchor::Bottom, .at = {0, 34}, .size = {400, 130}})
         .Pulse()
         .Button({.name = isFree ? "FreeX3" : "WatchX3",
                  .text = isFree ? "FREE x3" : "GET x3",
@@ -208,7 +207,7 @@ ElementDef X3Button(bool isFree) {
             .build = [isFree](Ui ui) { BuildX3Button(ui, isFree); },
             .motion = Motion::Pop(),
             .anchor = Anchor::Centre,
-            .at = {kButtonColumn, isFree ? -60 : 45},
+            .at = {kButtonColumn, isFree ? -76 : 29},
             .size = {480, 390}};
 }
 
@@ -228,14 +227,14 @@ void BuildFinishScreen(Ui screen) {
                                     .build = BuildCashBreakdown,
                                     .motion = Motion::Pop(),
                                     .anchor = Anchor::Centre,
-                                    .at = {-250, -60},
+                                    .at = {-250, -76},
                                     .size = kPanelSize,
                                     .sound = SoundName::Coin},
                                    {.name = "Finish Next",
                                     .build = BuildNextButton,
                                     .motion = Motion::Pop(),
                                     .anchor = Anchor::Centre,
-                                    .at = {kButtonColumn, -290},
+                                    .at = {kButtonColumn, -310},
                                     .size = {480, 124}},
                                    X3Button(/*isFree=*/false),
                                    X3Button(/*isFree=*/true)});

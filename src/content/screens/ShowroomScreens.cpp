@@ -46,7 +46,7 @@ void BuildSkinMarker(Ui marker) {
         .Symbol({.icon = Icon::ChevronDown, .color = Palette::kGold, .size = 84});
 }
 
-/// The price turns red while it is more than the player has.
+/// The button is faint while its price is more than the player has.
 void BuildCoinButton(Ui ui, ButtonName routed) {
     const ButtonParts button = ui.Button({.name = "BuyWithCoins",
                                           .text = "00000",
@@ -54,8 +54,8 @@ void BuildCoinButton(Ui ui, ButtonName routed) {
                                           .color = Palette::kBuy,
                                           .size = kBuyButtonSize,
                                           .routed = routed});
-    ui->Add<EveryFrame>([price = button.label] {
-        price->color = std::atoi(price->Text().c_str()) > CurrencyManager::Money() ? Color::Hex(0xFF6B60) : kWhite;
+    ui->Add<EveryFrame>([price = button.label, &look = button.root->Add<UiGroup>()] {
+        look.alpha = std::atoi(price->Text().c_str()) > CurrencyManager::Money() ? 0.55f : 1;
     });
 }
 
