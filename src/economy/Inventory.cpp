@@ -34,11 +34,15 @@ bool OwnsSkin(const std::string& item, const std::string& skin) {
 }
 
 void GrantSkin(const std::string& item, const std::string& skin) {
-    Prefs::SetString(item + "Skins", Prefs::GetString(item + "Skins") + skin);
+    if (!OwnsSkin(item, skin)) Prefs::SetString(item + "Skins", Prefs::GetString(item + "Skins") + skin);
+}
+
+std::string PlainSkin(Kind kind, const std::string& item) {
+    return kind == Kind::Bike ? "Body_" + item + "A" : item + "_01";
 }
 
 std::string CurrentSkin(Kind kind, const std::string& item) {
-    return Prefs::GetString(item + "CurrentSkin", kind == Kind::Bike ? "Body_" + item + "A" : item + "_01");
+    return Prefs::GetString(item + "CurrentSkin", PlainSkin(kind, item));
 }
 
 void SetCurrentSkin(const std::string& item, const std::string& skin) {

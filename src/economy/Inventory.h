@@ -17,6 +17,8 @@ void SetCurrent(Kind kind, const std::string& item);
 /// An item's skins are stored run together, so no skin's name may occur in another's.
 bool OwnsSkin(const std::string& item, const std::string& skin);
 void GrantSkin(const std::string& item, const std::string& skin);
+/// The one that comes with the item.
+std::string PlainSkin(Kind kind, const std::string& item);
 std::string CurrentSkin(Kind kind, const std::string& item);
 void SetCurrentSkin(const std::string& item, const std::string& skin);
 

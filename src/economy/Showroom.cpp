@@ -97,7 +97,8 @@ void Showroom::Show(int index) {
 }
 
 void Showroom::Browse(int step) {
-    if (allowPress || index_ + step < 0 || index_ + step >= std::ssize(Models())) return;
+    if (allowPress || !GUIManager::Instance().allowPressButton()) return;
+    if (index_ + step < 0 || index_ + step >= std::ssize(Models())) return;
     SoundManager::Instance().PlaySound(SoundName::UIClick, AudioSetting::Default, 1);
     TakeBackPreview();
     Show(index_ + step);
@@ -156,6 +157,7 @@ void Showroom::SpawnSkin() {
 Routine Showroom::GetButtonText(int price, std::string ads) {
     co_await UntilGone(popup, kCoinButton);
     co_await UntilGone(popup, kAdButton);
+    GUIManager::Instance().KeepBusy(0.2f);  // a button that has not arrived yet could not be closed again
     popup->ShowPopup({kSkinRow});
     co_await UntilPresent(popup, kCoinButton);
     textMoneyBtn = ElementOf(*popup, kCoinButton)->GetInChildren<UiText>();

@@ -1,6 +1,8 @@
 #include "framework/GameManager.h"
 
 #include "ads/AdsManager.h"
+#include "economy/Inventory.h"
+#include "economy/Progress.h"
 #include "foundation/GameDatas.h"
 #include "foundation/ZorvHelper.h"
 #include "framework/GUIManager.h"
@@ -28,17 +30,19 @@ bool IsFirstRun() {
     return GameDatas::FirstTimePlaying() == "false";
 }
 
-/// A new player owns the first level, bike and rider, and the plain skin of every bike and rider.
+/// A new player owns the first item of a kind, and the plain skin of each.
+void GrantStartingItems(Inventory::Kind kind, const char* prefix, int count) {
+    for (int number = 1; number <= count; ++number) {
+        const std::string item = fmt::format("{}_{:02}", prefix, number);
+        if (number == 1) Inventory::Grant(kind, item);
+        Inventory::GrantSkin(item, Inventory::PlainSkin(kind, item));
+    }
+}
+
 void WriteFirstRunDefaults() {
-    Prefs::SetInt("GasStationThemeHighestLevel", 1);
-    Prefs::SetString("Bike_01BikeUnlock", "true");
-    Prefs::SetString("Rider_01CharUnlock", "true");
-    for (int bike = 1; bike <= kBikeCount; ++bike) {
-        Prefs::SetString(fmt::format("Bike_{:02}Skins", bike), fmt::format("Body_Bike_{:02}A", bike));
-    }
-    for (int rider = 1; rider <= kRiderCount; ++rider) {
-        Prefs::SetString(fmt::format("Rider_{:02}Skins", rider), fmt::format("Rider_{:02}_01", rider));
-    }
+    Progress::SetHighestLevel(LEVELTHEME::GasStation, 1);
+    GrantStartingItems(Inventory::Kind::Bike, "Bike", kBikeCount);
+    GrantStartingItems(Inventory::Kind::Rider, "Rider", kRiderCount);
 }
 
 Routine TwoSteps(float delay1, float delay2, Action step1, Action step2, bool realTime) {

@@ -58,7 +58,10 @@ void BuildStar(Ui slot, int number) {
     slot->Add<UiImage>().texture = EmblemTexture(Emblem::EmptyStar);
     slot.Label({.name = "Target",
                 .text = number == 1 ? "FINISH" : fmt::format("UNDER {} s", Progress::SecondsToBeat(number)),
-                .look = TextLook::Caption, .fontSize = 32, .color = kWhite, .at = {0, -size / 2 - 14}});
+                .look = TextLook::Caption,
+                .fontSize = 32,
+                .color = kWhite,
+                .at = {0, -size / 2 - 14}});
     UiImage& gold = slot.Badge({.name = "Gold", .emblem = Emblem::Star, .size = size});
     gold.Object().Add<ParticleSystem>(Sparkles());
     gold.Object().SetActive(false);
@@ -113,7 +116,7 @@ void BuildBestTime(Ui ui) {
     });
 }
 
-ElementDef Time(std::string name, float x, std::function<void(Ui)> build) {
+ElementDef TimePlate(std::string name, float x, std::function<void(Ui)> build) {
     return {.name = std::move(name),
             .build = std::move(build),
             .motion = Motion::Pop(),
@@ -219,8 +222,8 @@ void BuildFinishScreen(Ui screen) {
                      Star(1),
                      Star(2),
                      Star(3),
-                     Time("Finish Time", -250, [](Ui ui) { BuildTime(ui, Icon::Timer, "YOUR TIME", kWhite); }),
-                     Time("Finish Best Time", 250, BuildBestTime),
+                     TimePlate("Finish Time", -250, [](Ui ui) { BuildTime(ui, Icon::Timer, "YOUR TIME", kWhite); }),
+                     TimePlate("Finish Best Time", 250, BuildBestTime),
                      SkipButton()});
     finish.endPopup = AddOwnGroup(screen, "Payout",
                                   {{.name = "Finish Cash",
