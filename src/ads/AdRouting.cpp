@@ -105,7 +105,8 @@ const char* RequestName(AdType wanted) {
 bool CanTake(const AdsManager& manager, const Step& step, AdType wanted) {
     const AdsManager::Shared& state = AdsManager::State();
     if (step.needs == Needs::NoForcedBackup && state.TestForceBackup) return false;
-    if (step.needs == Needs::LeaveToSwap && !(wanted == Inter ? state.interToReward : state.rewardToInter)) return false;
+    if (step.needs == Needs::LeaveToSwap && !(wanted == Inter ? state.interToReward : state.rewardToInter))
+        return false;
     return AdsManager::IsListed(step.network) && manager.AdapterOf(step.network)->IsReady(step.format);
 }
 

@@ -30,8 +30,8 @@ Routine AdmobAdObject::AwaitLoad(float timeOut) {
 
 void AdmobAdObject::FailLoad(const AdFailure& error, const std::string& unitId) {
     const std::string message = MessageOf(error);
-    AdsManager::LogError(
-        fmt::format("{} AdRequest loaded: ERROR: {} {} in {:.2f}", ToString(adType), message, unitId, SecondsLoading()));
+    AdsManager::LogError(fmt::format("{} AdRequest loaded: ERROR: {} {} in {:.2f}", ToString(adType), message, unitId,
+                                     SecondsLoading()));
     SetStatus(LoadFailure());
     AdsManager::LogEventError(adType, _status,
                               AdsManager::ParamsBase(adType, placementName, itemName, adMediation, message));

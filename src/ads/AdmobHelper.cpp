@@ -96,7 +96,8 @@ void AdmobHelper::ReadUnitIds(AdType type) {
     const Format& format = FormatOf(type);
     UnitIdList& ids = stock_[type].unitIds;
     ids.Read(AdmobUnits().*format.unitIds);
-    if (ids.Count() > 1) AdsManager::LogWarning(fmt::format("{}{} UnitId MULTI {}", TAG(), format.logName, ids.Count()));
+    if (ids.Count() > 1)
+        AdsManager::LogWarning(fmt::format("{}{} UnitId MULTI {}", TAG(), format.logName, ids.Count()));
 }
 
 bool AdmobHelper::PickUnitId(AdType type) {
@@ -115,7 +116,8 @@ void AdmobHelper::Load(AdType type) {
     const Format& format = FormatOf(type);
     const AdEvent status = Slot(type).status;
     AdsManager::Log(fmt::format("{}{}Load: Status: {}", TAG(), PrefixOf(type), ToString(status)));
-    if (status == AdEvent::LoadRequest) return AdsManager::LogWarning(TAG() + format.logName + " is loading --> return");
+    if (status == AdEvent::LoadRequest)
+        return AdsManager::LogWarning(TAG() + format.logName + " is loading --> return");
     if (!PickUnitId(type)) return;
     if (IsReady(type)) return OnReady(type);
 

@@ -10,7 +10,7 @@ class UiText;
 /// The banner interstitial: a medium rectangle on a panel that holds the game until its countdown has run out.
 class AdmobMRecInter : public AdmobMRec {
 public:
-    Ref<UiGroup> content;  ///< the panel, below this object
+    Ref<UiGroup> content;     ///< the panel, below this object
     int timeEnableClose = 5;  ///< seconds
     Ref<UiText> timeEnableCloseStatus;
     Ref<UiButton> closeButton;

@@ -48,7 +48,8 @@ Ref<AdsManager> AdsManager::instance() {
 void AdsManager::CheckInstance() {
     if (instance()) return;
     const Template* resource = Assets::Find(kResourceName);
-    if (!resource) throw std::runtime_error("[AdsManager] The AdsManager object cannot be found: add it to the resources");
+    if (!resource)
+        throw std::runtime_error("[AdsManager] The AdsManager object cannot be found: add it to the resources");
     // Claimed here, as its creation is put off when this is called while a scene is being built.
     AdsManager& made = *Instantiate(*resource).Get<AdsManager>();
     if (!instance()) SoleInstance<AdsManager>::Claim(made);

@@ -76,9 +76,9 @@ EventParameters AdsManager::ParamsBase(AdType adType, const std::string& placeme
 }
 
 void AdsManager::LogEvent(AdType adType, const std::string& eventName, const EventParameters& eventParams) {
-    FirebaseManager::LogEvent(eventName, eventParams.empty()
-                                             ? ParamsBase(adType, kDefaultName, kDefaultName, AdMediation::NONE, kNoUnit)
-                                             : eventParams);
+    FirebaseManager::LogEvent(
+        eventName,
+        eventParams.empty() ? ParamsBase(adType, kDefaultName, kDefaultName, AdMediation::NONE, kNoUnit) : eventParams);
 }
 
 void AdsManager::LogEvent(AdType adType, AdEvent adEvent, const EventParameters& eventParams) {

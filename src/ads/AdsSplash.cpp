@@ -139,7 +139,8 @@ Routine AdsSplash::LoadStartAd(StartAd ad) {
     SetProcess(isRectangle ? 0.5f : 0.75f, timeOutLoadAd);
     if (isRectangle) AdsManager::State().IsShowBannerRectangleRequest = false;  // it is shown with the age gate
     for (const Tier& tier : kTiers) {
-        SetStatusText(fmt::format("Checking... {} data{}...", isRectangle ? "rectangle" : "inter open", tier.statusEnding));
+        SetStatusText(
+            fmt::format("Checking... {} data{}...", isRectangle ? "rectangle" : "inter open", tier.statusEnding));
         co_await LoadTier(ad, tier);
         if (&tier != std::end(kTiers) - 1) co_await Seconds(kBeat);
         if (lastAnswer_ != AdEvent::LoadNotAvaiable) break;
@@ -151,7 +152,8 @@ Routine AdsSplash::LoadTier(StartAd ad, const Tier& tier) {
     const GameConfig& config = AdsManager::GameConfig();
     const std::string& remote = isRectangle ? config.adMrecOpenUnitId : config.adInterOpenUnitId;
     const bool isRemote = tier.yieldsToRemote && !remote.empty();
-    const std::string unit = isRemote ? remote : AdmobUnits().*(isRectangle ? tier.rectangleUnit : tier.interstitialUnit);
+    const std::string unit =
+        isRemote ? remote : AdmobUnits().*(isRectangle ? tier.rectangleUnit : tier.interstitialUnit);
     const std::string item = kPlacement + "_" + ToLower(tier.label);
     AdsManager::LogWarning(fmt::format("{}{} timeOut: {:.1f} --> {} {}", TAG,
                                        isRectangle ? "MRec is start loading" : "Interstitial start loading with",

@@ -124,7 +124,8 @@ Routine AdsSplash::IEAutoCloseAndLoadGame(float seconds) {
 }
 
 void AdsSplash::ShowCountdown(float remaining) {
-    if (remaining > kConfirmFrom) return SetStatusText(remaining > kPromptFrom ? kThanks : "Choose your birthday year!");
+    if (remaining > kConfirmFrom)
+        return SetStatusText(remaining > kPromptFrom ? kThanks : "Choose your birthday year!");
     SetStatusText(fmt::format("Auto close and show later in {}s", std::lround(remaining)));
     if (tempAge >= kYoungestConfirmed && tempAge <= kOldestConfirmed) yearConfirmButton->Object().SetActive(true);
 }

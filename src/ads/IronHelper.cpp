@@ -55,8 +55,8 @@ void IronHelper::StartService(bool isDebug) {
 
     const auto onStarted = [this, hasConsent] {
         ScheduleFirstLoads();
-        AdsManager::Log(fmt::format("{}Init: {} device: {} consent: {}", TAG(), MaskedKey(),
-                                    Device::UniqueIdentifier(), Word(hasConsent)));
+        AdsManager::Log(fmt::format("{}Init: {} device: {} consent: {}", TAG(), MaskedKey(), Device::UniqueIdentifier(),
+                                    Word(hasConsent)));
     };
     // These replace the listeners of an earlier start, so that no impression is counted twice.
     Service().Listen(MediatedAdService::Events{

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/AdBasics.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/AdBasics.h"
 
 class UiButton;
 class UiImage;
