@@ -103,12 +103,15 @@ private:
     void StartTutorialLevel();
     Routine RemoveOpeningScreen();
 
+    void ShowRewardedAd(const std::string& placement, Action onReward, Action onNoReward);
     void PayX3(std::vector<int> dontClose);
     void ReviveAtCheckPoint();
     void CloseLoseScreen();
     void LeaveResults(bool afterScreenHasClosed);
     void BehindLoadingPanel(float delay, Action action);
     void TravelHome(float delay, Action onArrival);
+
+    RoutineHandle unansweredAd_;
 };
 
 }  // namespace ZorvGame::Ultilities

@@ -39,26 +39,14 @@ bool RequireEnergy() {
     return false;
 }
 
-/// A request is answered several times. `onNoReward` hears of every ending that has brought no reward.
-void ShowRewardedAd(const std::string& placement, Action onReward, Action onNoReward) {
-    const auto rewarded = std::make_shared<bool>(false);
-    const Action unlessRewarded = [=] {
-        if (!*rewarded) onNoReward();
-    };
-    const auto onAnswer = [=](AdEvent event, AdType) {
-        // A video that is closed early gives no further answer. Game time stands still for as long as it is up.
-        if (event == AdEvent::Show) GameManager::Instance().DelayFucn(kAdHasComeAndGone, unlessRewarded);
-        const bool goesOn = event == AdEvent::ShowRequest || event == AdEvent::Show || event == AdEvent::Click;
-        if (goesOn || *rewarded) return;
-        *rewarded = event == AdEvent::ShowSuccess;
-        *rewarded ? onReward() : onNoReward();
-    };
-    AdsManager::ShowVideoReward(onAnswer, placement, "default");
-}
-
 /// The x3 button has stopped the finish screen's countdown, so without its reward the player needs a way out.
 void OfferNextButton() {
     if (const Ref<FinishGUI> screen = GUIManager::Instance().finishGUI) screen->ShowNextButton();
+}
+
+/// Unless the player has left the screen meanwhile.
+void ResumeReviveCountdown() {
+    if (const Ref<RevivePanel> screen = GUIManager::Instance().reviveGUI) screen->ResumeCountdown();
 }
 
 void CloseFinishBackground() {
@@ -97,6 +85,24 @@ void GameManager::LetsRace() {
     gui.ToGame();
 }
 
+/// A request is answered several times. `onNoReward` hears of every ending that has brought no reward.
+void GameManager::ShowRewardedAd(const std::string& placement, Action onReward, Action onNoReward) {
+    unansweredAd_.Stop();
+    const auto onAnswer = [game = Ref(*this), onReward, onNoReward, rewarded = std::make_shared<bool>(false)](
+                              AdEvent event, AdType) {
+        if (*rewarded || event == AdEvent::ShowRequest || event == AdEvent::Click) return;
+        game->unansweredAd_.Stop();
+        if (event == AdEvent::Show) {
+            // A video that is closed early gives no further answer. Game time stands still for as long as it is up.
+            game->unansweredAd_ = game->After(kAdHasComeAndGone, onNoReward);
+            return;
+        }
+        *rewarded = event == AdEvent::ShowSuccess;
+        *rewarded ? onReward() : onNoReward();
+    };
+    AdsManager::ShowVideoReward(onAnswer, placement, "default");
+}
+
 void GameManager::x3FinishMoney(bool firstTime) {
     const Indexes allButFreeX3{kCashBreakdown, kNextButton, kPaidX3Button};
     if (firstTime) return PayX3(HasFreeX3() ? allButFreeX3 : Indexes{kCashBreakdown, kNextButton, kFreeX3Button});
@@ -119,7 +125,7 @@ void GameManager::CheckPointRevive() {
     if (!screen) return;  // its countdown ran out while the button was bouncing
     screen->StopInitCour();
     ShowRewardedAd("ad_videoreward_revive", Bind(*this, &GameManager::ReviveAtCheckPoint),
-                   Bind(*screen, &RevivePanel::ResumeCountdown));
+                   ResumeReviveCountdown);
 }
 
 void GameManager::ReviveAtCheckPoint() {
@@ -186,6 +192,7 @@ void GameManager::LoadHomeFromFinishCountdown() {
 }
 
 void GameManager::LeaveResults(bool afterScreenHasClosed) {
+    unansweredAd_.Stop();
     GUIManager& gui = GUIManager::Instance();
     const auto loadingDelay = [&](float closing) { return 0.75f + (afterScreenHasClosed ? closing : 0); };
     if (!gui.isFinishGUI) {

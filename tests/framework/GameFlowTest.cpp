@@ -64,6 +64,15 @@ TEST_F(GameFlow, ThePauseStopsTheRaceAndGivesItBackAsItWas) {
     EXPECT_FALSE(IsPresent(POPUP::PausePanel) || IsPresent(POPUP::SettingPanel));
 }
 
+TEST_F(GameFlow, AKeyThatIsHeldWhileTheHudArrivesTakesEffect) {
+    game.Level(kLevel);
+    OpenPauseMenu();
+    game.Run("key W down\ntap Resume\nuntil button Gas\nwait 0.5");
+    EXPECT_TRUE(Bike().accelerate);
+    game.Run("key W up\nwait 0.1");
+    EXPECT_FALSE(Bike().accelerate);
+}
+
 TEST_F(GameFlow, TheHudShowsTheTimeAndKeepsTheMarkerOnItsBar) {
     game.Level(kLevel);
     GUIManager& gui = GUIManager::Instance();
@@ -127,6 +136,16 @@ TEST_F(GameFlow, LeavingFromThePauseCannotCrashAndEndsATry) {
     EXPECT_EQ(GameDatas::CurrentBike(), "Bike_02");
     EXPECT_FALSE(GameManager::Instance().isTryingNewBike);
     EXPECT_FALSE(IsPresent(POPUP::LosePanel) || IsPresent(POPUP::LoadingPanel));
+}
+
+TEST_F(GameFlow, RestartingRightAfterASkippedReviveAdLeavesNoCountdownBehind) {
+    game.Level(kLevel);
+    game.Run("ride 0.6");
+    LevelManager::Instance().SetLevelFreeRevive(0);
+    Bike().PerformCrash();
+    game.Run("tap Revive\ntap CloseAd\nwait 0.7\ntap TryAgain\nuntil status Playing\nwait 10");
+    EXPECT_FALSE(IsPresent(POPUP::LosePanel) || IsPresent(POPUP::RevivePanel));
+    EXPECT_TRUE(game.HasButton("Gas"));
 }
 
 TEST_F(GameFlow, AnInterruptedTryGivesTheOwnBikeBackOnceOnly) {

@@ -152,6 +152,7 @@ ButtonParts Ui::Pedal(const ButtonDef& def) const {
     ButtonParts parts{root, AddButton(root, def), face.Object()};
     AddGloss(parts.face, across, 0, 14);
     if (auto* routed = root->Find<ButtonEvents>()) routed->allowEffect = false;
+    if (auto* keys = root->Find<KeyFinger>()) keys->takesHeldKeys = true;
     const float lift = def.text.empty() ? 0 : across * 0.08f;
     parts.icon = parts.face.Symbol({.icon = def.icon, .at = {0, lift}, .size = across * 0.56f});
     if (!def.text.empty()) {

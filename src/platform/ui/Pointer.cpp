@@ -22,6 +22,13 @@ void KeyFinger::OnCreate() {
     });
 }
 
+void KeyFinger::OnUpdate() {
+    if (!takesHeldKeys) return;
+    for (const Key key : keys) {
+        if (Input::IsKeyDown(key)) PointerRouter::Get().PressWithKey(key, Object());
+    }
+}
+
 void UiInputSystem::OnEnable() {
     PointerRouter::Get().SetSwitch(*this, true);
 }

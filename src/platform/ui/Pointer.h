@@ -61,9 +61,12 @@ class KeyFinger : public Component {
 public:
     explicit KeyFinger(std::vector<Key> standIns) : keys(std::move(standIns)) {}
     std::vector<Key> keys;
+    /// For controls that are held: a key that is down already counts as soon as the object can be touched.
+    bool takesHeldKeys = false;
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
 };
 
 /// The switch of all UI input, which is off from when this component is disabled, or its object deactivated, until it

@@ -60,6 +60,7 @@ SceneObject* PointerRouter::TargetAt(Vec2 point) {
 }
 
 void PointerRouter::PressWithKey(Key key, const SceneObject& object) {
+    if (fingers_.contains(FingerOf(key))) return;
     const Vec2 middle = object.Get<UiRect>()->CanvasBounds().Centre();
     if (TargetAt(middle) == &object) Land(FingerOf(key), middle);
 }
