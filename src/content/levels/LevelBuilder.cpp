@@ -65,6 +65,7 @@ void SeparateLayers() {
         for (const Layer rider : {kMotorcycle, kRagdoll}) Physics::IgnoreLayerCollision(ghost, rider);
     }
     for (const Layer passed : {kDefault, kHazard}) Physics::IgnoreLayerCollision(kHazard, passed);
+    Physics::IgnoreLayerCollision(kPlane, kPlane);  // debris would only jam against itself
     Physics::IgnoreLayerCollision(kBikeStop, kRagdoll);
 }
 

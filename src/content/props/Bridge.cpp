@@ -11,7 +11,8 @@ enum class Falls { Behind, Ahead, Never };
 
 constexpr float kPlankLength = 0.9f, kPlankThickness = 0.24f, kBridgeWidth = 4.4f;
 constexpr std::size_t kPlanksPerSection = 2;
-constexpr float kCrackDepth = 3.2f;  // under the deck, where the bike sets off nothing
+constexpr float kFallSeconds = 1.6f;  // by then a plank is out of sight
+constexpr float kCrackDepth = 3.2f;   // under the deck, where the bike sets off nothing
 
 /// Sends each plank on its way as it comes loose: left to gravity, it would be out of the picture before it had moved.
 class PlankTumbler : public Component {
@@ -24,6 +25,7 @@ private:
             if (plank->IsKinematic()) return false;
             plank->SetVelocity({0, random_.Range(-7, -4), random_.Range(-1, 1)});
             plank->SetAngularVelocity({random_.Range(-1.5f, 1.5f), 0, random_.Range(-5, 5)});
+            plank->After(kFallSeconds, Switch(plank->Object(), false));
             return true;
         });
     }

@@ -10,8 +10,8 @@ namespace {
 constexpr Paint kGold = 0xFFC933u, kGreen = 0x3CC45Au, kCyan = 0x47D6FFu;
 constexpr float kCoinHeight = 1.25f, kCoinReach = 0.95f;
 
-// How a bike flies with the gas held.
-constexpr float kFlightGravity = 12.5f, kFlightDrag = 0.12f;
+// How the first bike flies with the gas held.
+constexpr float kFlightGravity = 11.3f, kLipSpeed = 15.5f;
 
 void ModelCoin(MeshBuilder& m) {
     m.Use(kGold.Glossy(0.7f).Glowing(0.7f));
@@ -131,14 +131,14 @@ void Props::Coins(LevelSite& site, const PropDef& def) {
 
 void Props::CoinArc(LevelSite& site, const PropDef& def) {
     const int count = def.Count("count", {1, 30}, 7);
-    const float speed = def.Number("speed", {5, 35}, 16);
+    const float speed = def.Number("speed", {5, 35}, kLipSpeed);
     const float interval = def.Number("spacing", {1, 20}, 3) / speed;
     const float lip = def.piece.End(), slope = Radians(def.piece.SlopeAt(lip));
 
     std::vector<Vec3> points;
     for (int i = 1; i <= count; ++i) {
         const float time = i * interval;
-        const float flown = speed * (1 - std::exp(-kFlightDrag * time)) / kFlightDrag;
+        const float flown = speed * time;
         const float distance = lip + flown * std::cos(slope);
         const float height = def.piece.HeightAt(lip) + flown * std::sin(slope) - kFlightGravity * time * time / 2;
         points.push_back(site.track->Point(distance, std::max(height, site.track->HeightAt(distance)) + kCoinHeight));

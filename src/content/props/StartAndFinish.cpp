@@ -68,7 +68,7 @@ void ModelArch(MeshBuilder& m) {
 }
 
 void ModelSkittle(MeshBuilder& m) {
-    m.Smooth().Use(kPaintWhite);
+    m.Smooth().Use(kPaintWhite.Glowing(0.3f));
     m.Lathe(Vec3(0), kUp,
             {{0, -1},
              {0.24f, -1},
@@ -87,12 +87,12 @@ void ModelSkittle(MeshBuilder& m) {
 void ModelMattress(MeshBuilder& m) {
     m.Smooth();
     for (int i = 0; i < 7; ++i) {
-        m.Use(i % 2 ? kPaintWhite : kSkyBlue);
+        m.Use((i % 2 ? kPaintWhite : kSkyBlue).Glowing(0.4f));
         m.Capsule({0.9f, 0.5f, (i - 3) * 1.0f}, {0.9f, 6, (i - 3) * 1.0f}, 0.72f);
         m.Capsule({-3, 0.1f, (i - 3) * 0.85f}, {0.6f, 0.1f, (i - 3) * 0.85f}, 0.52f);
     }
     for (int ring = 0; ring < 5; ++ring) {
-        m.Use(ring % 2 ? kPaintWhite : kOrange)
+        m.Use((ring % 2 ? kPaintWhite : kOrange).Glowing(0.7f))
             .Cylinder({0.3f, 3.3f, 0}, {0.1f - 0.03f * ring, 3.3f, 0}, 2.4f - 0.48f * ring, 20);
     }
 }
