@@ -10,7 +10,8 @@ out vec4 pixel;
 void main() {
     vec3 direction = normalize(ray);
     float low = 1.0 - clamp(direction.y * gradient, 0.0, 1.0);
-    vec3 color = mix(top, horizon, low * low);
+    // Blended as light, or the way from blue to peach would pass through a dull grey.
+    vec3 color = sqrt(mix(top * top, horizon * horizon, low * low * (0.6 + 0.4 * low)));
 
     float away = 1.0 - dot(direction, toGlow);
     float halo = 0.75 / (1.0 + away * 45.0);

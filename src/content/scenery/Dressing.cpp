@@ -204,7 +204,7 @@ private:
             const float radius = skyline.radius.Pick(random_);
             const Vec3 scale{radius, skyline.height.Pick(random_), radius * 0.7f};
             pieces_.push_back(
-                {Tier::Skyline, {position, {0, heading, 0}, scale}, radius * 1.5f, Seeded(skyline.model)});
+                {Tier::Skyline, {position, {0, heading, 0}, scale}, radius * 1.8f, Seeded(skyline.model)});
         });
     }
 

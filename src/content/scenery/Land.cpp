@@ -61,6 +61,18 @@ float Hash(Vec2 cell) {
     return (bits >> 8) / 16777216.0f;
 }
 
+/// The part of a polygon above that height, or below it when `side` is −1.
+std::vector<Vec3> CutAt(const std::vector<Vec3>& polygon, float height, float side) {
+    std::vector<Vec3> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const bool keepsA = (a.y - height) * side >= 0, keepsB = (b.y - height) * side >= 0;
+        if (keepsA) kept.push_back(a);
+        if (keepsA != keepsB) kept.push_back(Lerp(a, b, InverseLerp(a.y, b.y, height)));
+    }
+    return kept;
+}
+
 }  // namespace
 
 Land::Land(const SceneryPlan& plan, Terrain terrain)
@@ -198,7 +210,7 @@ float Land::QuayHeight(float along, float depth) const {
 float Land::Ravine(float along, float depth) const {
     const float away = std::abs(depth);
     if (away > kRavineLength || along < 0 || along > Length() || Nearest(along).verge != Verge::Chasm) return 0;
-    return SmoothStep(kRavineLength, 14, away);
+    return SmoothStep(kRavineLength, 19, away);
 }
 
 void Land::ModelPiece(MeshBuilder& m, const Band& band, float from) const {
@@ -235,8 +247,34 @@ void Land::ModelFacet(MeshBuilder& m, std::array<Vec2, 3> places) const {
     const Vec3 a = node(0), b = node(1), c = node(2);
     const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
     const Vec2 place = (places[0] + places[1] + places[2]) / 3.0f;
-    const Vec3 middle = (a + b + c) / 3.0f;
-    m.Use(Paint(FacetColor(place, middle, normal)).Glowing(IsSea(middle) ? 0.45f : 0)).Triangle(a, b, c);
+    const float fleck = Hash(place) - 0.5f;
+    const auto inRavine = std::ranges::count_if(places, [&](Vec2 at) { return Ravine(at.x, at.y) > 0; });
+    const bool isWayOn = std::abs(place.y) < kSlabEdge && (place.x < 0 || place.x > Length());
+
+    if (IsSea((a + b + c) / 3.0f)) {
+        const float swell = Noise(place * Vec2(0.5f, 1.5f), 13);
+        m.Use(Paint(terrain_.sea->Shade(1 + 0.09f * fleck + 0.12f * swell)).Glowing(0.45f));
+    } else if (inRavine == 3 && normal.y > 0.8f) {
+        m.Use(terrain_.ravineFloor);
+    } else if (inRavine > 0 || normal.y < 0.6f) {
+        return ModelCliff(m, {a, b, c}, normal, 1 + 0.08f * fleck);
+    } else {
+        m.Use(isWayOn ? look_.surface : GroundColor(place).Shade(1 + 0.035f * fleck));
+    }
+    m.Triangle(a, b, c);
+}
+
+/// In level strata, which darken towards the bottom of the world.
+void Land::ModelCliff(MeshBuilder& m, const std::vector<Vec3>& facet, Vec3 normal, float shade) const {
+    constexpr float kStratum = 1.7f;
+    constexpr float kBounceLight = 0.4f;  // off the opposite wall
+    const auto [lowest, highest] = std::ranges::minmax(facet, {}, [](Vec3 corner) { return corner.y; });
+    for (float layer = std::floor(lowest.y / kStratum); layer * kStratum < highest.y; ++layer) {
+        const Color rock = Lerp(look_.cliff, look_.cliffDeep, Hash({layer, 0}));
+        const float gloom = Lerp(0.72f, 1.0f, InverseLerp(floor_ - kRavineDepth, floor_ + 4, layer * kStratum));
+        const std::vector<Vec3> slice = CutAt(CutAt(facet, layer * kStratum, 1), (layer + 1) * kStratum, -1);
+        m.Use(Paint(rock.Shade(shade * gloom)).Glowing(kBounceLight)).Face(slice, normal);
+    }
 }
 
 Color Land::GroundColor(Vec2 place) const {
@@ -249,18 +287,6 @@ Color Land::GroundColor(Vec2 place) const {
     const float pick = Hash({std::floor(place.x / length + (row + 1) / 2 * 0.5f), (row + 1) / 2 + noiseOrigin_.x});
     const std::size_t field = pick * terrain_.fields.size() * 1.4f;
     return field < terrain_.fields.size() ? terrain_.fields[field] : open;
-}
-
-Color Land::FacetColor(Vec2 place, Vec3 middle, Vec3 normal) const {
-    const float fleck = Hash(place) - 0.5f;
-    if (IsSea(middle)) return terrain_.sea->Shade(1 + 0.09f * fleck + 0.12f * Noise(place * Vec2(0.5f, 1.5f), 13));
-    const bool isWayOn = std::abs(place.y) < kSlabEdge && (place.x < 0 || place.x > Length());
-    if (isWayOn) return look_.surface;
-
-    const float sunk = std::abs(place.y) < kRavineLength ? Blend(place.x, &Station::position).y - middle.y : 0;
-    if (normal.y < 0.6f) return Lerp(look_.cliff, look_.cliffDeep, sunk / 9).Shade(1 + 0.16f * fleck);
-    if (sunk > kRavineDepth * 0.8f && Ravine(place.x, place.y) > 0) return terrain_.ravineFloor;
-    return GroundColor(place).Shade(1 + 0.035f * fleck);
 }
 
 }  // namespace Scenery

@@ -67,8 +67,8 @@ private:
     float Ravine(float along, float depth) const;
 
     void ModelFacet(MeshBuilder& m, std::array<Vec2, 3> places) const;
+    void ModelCliff(MeshBuilder& m, const std::vector<Vec3>& facet, Vec3 normal, float shade) const;
     Color GroundColor(Vec2 place) const;
-    Color FacetColor(Vec2 place, Vec3 middle, Vec3 normal) const;
 
     std::vector<Station> track_;
     Terrain terrain_;

@@ -158,8 +158,10 @@ void Lighthouse(MeshBuilder& m, Random& random) {
 }
 
 void Buoy(MeshBuilder& m, Random&, Color color) {
-    m.Use(color).Lathe(Vec3(0), kUp, {{0.5f, -0.1f}, {0.55f, 0.22f}, {0.26f, 0.32f}, {0.18f, 0.7f}}, 6);
-    m.Use(kWhitewash).Lathe(Vec3(0), kUp, {{0.18f, 0.7f}, {0.12f, 1.05f}, {0, 1.2f}}, 6);
+    m.Use(color).Lathe(Vec3(0), kUp, Arc({0, 0.15f}, 0.5f, -30, 90, 3), 8);
+    m.Use(kWhitewash).Lathe(Vec3(0), kUp, {{0.53f, 0.2f}, {0.46f, 0.38f}}, 8);
+    Rod(m.Use(kIron), {0, 0.6f, 0}, {0, 1.1f, 0}, 0.04f);
+    Block(m, kLamplight, {0, 1.05f, 0}, Vec3(0.14f));
     m.Use(Paint(0x9CCBD6).Glowing(0.5f)).Disc({0, 0.03f, 0}, kUp, 0.78f, 8);
 }
 
@@ -204,7 +206,7 @@ void BayMarking(MeshBuilder& m, Vec3 to, Random&) {
 Theme PortTheme() {
     return {
         .hours = {{{0x4B4A9E, 0xFFB37A, 0xFFE4C4, 32, 136, 520},
-                   {0x4A7CC8, 0xFFDDB4, 0xFFE4BE, 35, 226, 520},
+                   {0x4A6FDC, 0xFFD8BC, 0xFFE4BE, 35, 226, 520},
                    {0x5A4FA0, 0xFFA98C, 0xFFDEC6, 31, 140, 480},
                    {0x4592D8, 0xDDEBF0, 0xFFEED4, 46, 142, 560},
                    {0x2F3480, 0xE8908A, 0xFAD2C2, 30, 132, 520}}},
@@ -243,7 +245,7 @@ Theme PortTheme() {
                       .afloat = true,
                       .turn = 15},
                      {.model = MooringPiles, .per100m = 7, .depth = {-4.5f, -4.1f}, .radius = 0.5f, .afloat = true},
-                     {.model = Ripple, .per100m = 60, .depth = {-10, -3.6f}, .afloat = true, .turn = 4},
+                     {.model = Ripple, .per100m = 100, .depth = {-14, -3.6f}, .afloat = true, .turn = 4},
                      {.model = Ripple, .per100m = 90, .depth = {24, 110}, .scale = {2, 5}, .afloat = true, .turn = 4},
                      {.model = In<Buoy, 0xD98A3C>,
                       .per100m = 3,

@@ -29,7 +29,7 @@ constexpr std::array<TierRule, 6> kTierRules{{
     {40, 45, 380, false, false},
     {110, 80, 700, false, false},
     {300, 320, INFINITY, false, false},
-    {400, 90, INFINITY, false, false},
+    {400, 120, INFINITY, false, false},
 }};
 
 /// Turns its object about the z axis.
@@ -59,8 +59,8 @@ Theme ThemeOf(ZorvGame::Ultilities::LEVELTHEME theme) {
 
 Atmosphere AirOf(const Hour& hour, const ThemeLook& look) {
     Atmosphere air{.skyTop = Color::Hex(hour.skyTop), .horizon = Color::Hex(hour.horizon), .skyHeight = 26};
-    air.skyLight = Lerp(air.skyLight, air.skyTop, 0.05f);
-    air.groundLight = Lerp(air.groundLight, look.ground.Shade(0.7f), 0.4f);
+    air.skyLight = Lerp(air.skyLight.Shade(1.06f), air.skyTop, 0.05f);
+    air.groundLight = Lerp(air.groundLight, look.ground.Shade(0.85f), 0.45f);
     air.fogStart = 18;
     air.fogHalf = hour.fogHalf;
     if (hour.sunHeight < kLowSun) {
