@@ -10,6 +10,8 @@ namespace {
 
 /// Of the air and the tyres, in newtons for each m/s.
 constexpr float kResistance = 1.75f;
+constexpr float kMass = 6.5f;              // kg, with the rider
+constexpr float kSprintSpeed = 50 / 3.6f;  // m/s
 
 /// The three skins of a bike, from their two colours each. They cost more on a later bike.
 std::vector<SkinSpec> Skins(int number, std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> paints) {
@@ -101,7 +103,10 @@ BikeStats BikeSpec::Stats() const {
     return {.speed = InverseLerp(16.2f, 18.9f, topSpeed),
             .acceleration = InverseLerp(75, 140, drive),
             .agility = InverseLerp(5, 7.9f, tuning.flipRate),
-            .grip = InverseLerp(2.5f, 5.7f, tuning.grip)};
+            .grip = InverseLerp(2.5f, 5.7f, tuning.grip),
+            .topSpeed = topSpeed,
+            .sprintSeconds = tuning.accelerationTime / 2 +
+                             kMass * topSpeed / drive * std::log(topSpeed / (topSpeed - kSprintSpeed))};
 }
 
 std::span<const BikeSpec> BikeCatalog::All() {

@@ -41,9 +41,11 @@ struct BikeTuning {
     float suspension = 1;           ///< stiffness, against the first bike's
 };
 
-/// What the garage shows, each 0 to 1.
+/// What the garage shows.
 struct BikeStats {
-    float speed = 0, acceleration = 0, agility = 0, grip = 0;
+    float speed = 0, acceleration = 0, agility = 0, grip = 0;  ///< each 0 to 1
+    float topSpeed = 0;                                        ///< m/s on the flat
+    float sprintSeconds = 0;                                   ///< from rest to 50 km/h
 };
 
 struct BikeSpec {

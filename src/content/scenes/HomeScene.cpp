@@ -5,7 +5,6 @@
 #include "content/models/Garage.h"
 #include "content/models/RiderModel.h"
 #include "content/screens/EveryFrame.h"
-#include "platform/device/Screen.h"
 #include "content/screens/ShowroomScreens.h"
 #include "content/ui/Palette.h"
 #include "economy/HomeUI.h"
@@ -13,6 +12,7 @@
 #include "gameplay/SceneDataHelper.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -26,8 +26,6 @@ using Inventory::Kind;
 namespace {
 
 constexpr float kFieldOfView = 34;  // degrees, over 1080 canvas units
-constexpr float kSprintSpeed = 50 / 3.6f;  // m/s
-constexpr float kBikeMass = 6.5f;          // kg, as simulated
 
 /// A camera's place, and the point that it looks at.
 struct View {
@@ -95,17 +93,11 @@ float InTenths(float value) {
     return std::round(value * 10) / 10;
 }
 
-/// From a standing start. The drive fades as the bike nears its top speed.
-float SecondsToReach(float speed, float topSpeed, const BikeTuning& tuning) {
-    return tuning.accelerationTime / 2 + kBikeMass / tuning.pull * std::log(topSpeed / (topSpeed - speed));
-}
-
 void DescribeHandling(BikeUIItem& item, const BikeSpec& row) {
     const BikeStats stats = row.Stats();
-    const float topSpeed = row.tuning.wheelSpeed * row.geometry.wheelRadius;  // m/s
-    item.topSpeed = static_cast<int>(std::lround(topSpeed * 3.6f));
+    item.topSpeed = static_cast<int>(std::lround(stats.topSpeed * 3.6f));
     item.lean = InTenths(row.tuning.flipRate);
-    item.acceleration = InTenths(SecondsToReach(kSprintSpeed, topSpeed, row.tuning));
+    item.acceleration = InTenths(stats.sprintSeconds);
     const float overall = (stats.speed + stats.acceleration + stats.agility + stats.grip) / 4;
     item.stars = std::clamp(static_cast<int>(std::ceil(overall * kBikeStars)), 1, kBikeStars);
 }
@@ -163,7 +155,8 @@ Animator& AddFlashBulbs(SceneObject& root) {
                                                                         .area = {3, 1.4f, 0},
                                                                         .startLifetime = 0.18f,
                                                                         .startSpeed = 0,
-                                                                        .startSize = 1, .colors = {kWhite.WithAlpha(0.7f)}});
+                                                                        .startSize = 1,
+                                                                        .colors = {kWhite.WithAlpha(0.7f)}});
     Animator& animator = object.Add<Animator>();
     animator.clips = {{"FlashLight", {.seconds = 0.1f, .pose = [&bulbs](float) { bulbs.Play(); }}}};
     return animator;
