@@ -151,6 +151,36 @@ void GhostTown(MeshBuilder& m, Random& random) {
          [&] { Storefront(m, random.Chance(0.5f) ? "BANK" : "HOTEL", 0x7F9C94); });
 }
 
+void SpokedWheel(MeshBuilder& m, Vec3 centre, float radius) {
+    m.At({centre}, [&] {
+        m.Torus(Vec3(0), kForward, radius, 0.08f, 10, 3);
+        m.Around(Axis::Z, 3, [&] { Rod(m, {-radius, 0, 0}, {radius, 0, 0}, 0.045f); });
+    });
+}
+
+void CoveredWagon(MeshBuilder& m, Random&) {
+    Block(m, kOldWood, {0, 0.8f, 0}, {3.8f, 0.7f, 1.6f});
+    m.Use(kBone).Extrude(Arc({0, 1.9f}, 0.95f, -28, 208, 7), Axis::X, -1.5f, 1.8f);
+    m.Use(kHollow).Disc({1.83f, 1.95f, 0}, kRight, 0.5f, 7);
+    Rod(m.Use(kDarkTimber), {-1.9f, 0.9f, 0}, {-3.4f, 0, 0.3f}, 0.07f);
+    m.Mirrored(Axis::Z, [&] {
+        SpokedWheel(m, {1.1f, 0.75f, 0.92f}, 0.75f);
+        SpokedWheel(m, {-1.2f, 0.58f, 0.92f}, 0.58f);
+    });
+}
+
+void DerelictEngine(MeshBuilder& m, Random&) {
+    m.At({{0, -0.2f, 0}, {-6, 0, 3}}, [&] {
+        m.Use(kRust).Cylinder({-3.2f, 2, 0}, {1.4f, 2, 0}, 0.95f, 9);
+        Block(m, 0x5F7F7A, {2.4f, 1, 0}, {2.2f, 2.6f, 2.2f});
+        Block(m, kHollow, {2.4f, 2.4f, 0}, {1.3f, 0.85f, 2.26f});
+        Block(m, kIron, {2.4f, 3.6f, 0}, {2.8f, 0.18f, 2.5f});
+        m.Lathe({-2.4f, 2.7f, 0}, kUp, {{0.28f, 0}, {0.3f, 0.7f}, {0.65f, 1.4f}, {0, 1.4f}}, 7);
+        m.Taper({-3.7f, 0.3f, 0}, {1.5f, 2}, {0.2f, 1.6f}, 0.9f, {0.6f, 0}).Box({0, 0.95f, 0}, {6.8f, 0.3f, 1.7f});
+        m.Row(3, {1.8f, 0, 0}, [&] { SpokedWheel(m, {-1.5f, 0.85f, 1}, 0.8f); });
+    });
+}
+
 void RailwayTank(MeshBuilder& m, Random&) {
     WaterTower(m, kDarkTimber, kOldWood, kRust);
 }
@@ -214,7 +244,9 @@ Theme DesertTheme() {
         .runs = {{BrokenFence, 3.8f, 3, 0.35f}, {PowerLine, 22, 24, 1, 0, Only(1, 3)}},
         .lanes = {{{5.6f, 9},
                    {5, 15},
-                   {{GhostTown, {14, 7}, Only(0, 2, 4)},
+                   {{DerelictEngine, {9, 3}, Only(4)},
+                    {GhostTown, {14, 7}, Only(0, 2, 4)},
+                    {CoveredWagon, {6, 2.4f}, Only(0, 2, 3)},
                     {Mine, {12, 9}},
                     {WarningSign, {2.6f, 0.6f}},
                     {Skeleton, {10, 3}},

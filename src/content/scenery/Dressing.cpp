@@ -7,7 +7,8 @@ namespace {
 
 constexpr float kNearDepth = 24;
 constexpr float kMiddleDepth = 85;
-constexpr float kFirstSite = 47;  // metres along: in view from the starting line
+constexpr float kFirstSite = 40;            // metres along: in view from the starting line
+constexpr float kFirstSiteStagger = 1.25f;  // for each metre of depth, so that the lanes do not hide one another
 constexpr float kRetryStep = 3;
 
 struct Plot {
@@ -91,30 +92,35 @@ private:
         std::ranges::copy_if(lane.sites, std::back_inserter(round),
                              [&](const Site& s) { return s.levels.Has(level_); });
         if (round.empty()) return;
-        // The lane's first site, its hallmark, greets the rider; the rest are built outwards from there.
-        const Range stretch = Stretch(lane.depth.high);
-        BuildFrom(lane, round, kFirstSite, stretch.high);
+        // A site of the level's own greets the rider. Levels without one each start somewhere else in the round.
+        const bool hasOwnFirst = round.front().levels.bits != LevelSet().bits;
+        if (!hasOwnFirst) std::ranges::rotate(round, round.begin() + level_ % round.size());
+        const float first = kFirstSite + lane.depth.low * kFirstSiteStagger;
+        BuildOutwards(lane, round, first, 1);
         std::ranges::reverse(round);
-        BuildFrom(lane, round, stretch.low, kFirstSite);
+        BuildOutwards(lane, round, first - lane.gap.high, -1);
     }
 
-    void BuildFrom(const Lane& lane, std::vector<Site> round, float along, float end) {
+    /// Builds up the track from `along`, or down it when `way` is −1.
+    void BuildOutwards(const Lane& lane, std::vector<Site> round, float along, float way) {
         constexpr int kPatience = 6;
-        for (std::size_t next = 0; along < end; ++next) {
-            if (next == round.size()) {
-                // All but the last, so that no site follows itself.
-                for (int i = round.size() - 2; i > 0; --i) std::swap(round[i], round[random_.Index(i + 1)]);
-                next = 0;
-            }
+        const Range stretch = Stretch(lane.depth.high);
+        for (std::size_t next = 0; along > stretch.low && along < stretch.high; next = (next + 1) % round.size()) {
             const Site& site = round[next];
-            for (int attempt = 0; attempt < kPatience; ++attempt, along += kRetryStep) {
-                const float front = lane.depth.Pick(random_);
-                if (!TryToBuild(site, {{along, along + site.size.x}, {front, front + site.size.y}}, lane.afloat))
+            for (int attempt = 0; attempt < kPatience; ++attempt, along += way * kRetryStep) {
+                const float start = way > 0 ? along : along - site.size.x, front = lane.depth.Pick(random_);
+                if (!TryToBuild(site, {{start, start + site.size.x}, {front, front + site.size.y}}, lane.afloat))
                     continue;
-                along += site.size.x + lane.gap.Pick(random_);
+                along += way * (site.size.x + lane.gap.Pick(random_));
                 break;
             }
+            if (next + 1 == round.size()) Shuffle(round);
         }
+    }
+
+    /// The last stays last, so that no site follows itself.
+    void Shuffle(std::vector<Site>& round) {
+        for (int i = std::ssize(round) - 2; i > 0; --i) std::swap(round[i], round[random_.Index(i + 1)]);
     }
 
     /// The lowest and highest ground in the plot; empty when some of it is sea and should be land, or the reverse.
@@ -141,7 +147,7 @@ private:
         pieces_.push_back(
             {TierAt(plot.depth.low),
              {position, {0, land_.Heading(along), 0}},
-             glm::length(site.size) / 2 + 6,
+             glm::length(site.size) * 0.6f + 6,
              [model = Seeded(site.model), size = site.size, terrace, top = theme_.terrain.plot](MeshBuilder& m) {
                  if (terrace > 0) ModelTerrace(m, size, terrace, top);
                  model(m);
@@ -179,7 +185,7 @@ private:
         }
         const Tier tier = radius > 0 || TierAt(place.y) != Tier::Near ? TierAt(place.y) : Tier::Cover;
         const Placement placement{position, {0, random_.Range(-scatter.turn, scatter.turn), 0}, Vec3(scale)};
-        pieces_.push_back({tier, placement, radius * 2 + 2, Seeded(scatter.model)});
+        pieces_.push_back({tier, placement, radius * 2 + scale * 2, Seeded(scatter.model)});
         if (radius > 0.6f && tier == Tier::Near) taken_.push_back(plot);
     }
 

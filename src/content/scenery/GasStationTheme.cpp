@@ -134,6 +134,33 @@ void TankFarm(MeshBuilder& m, Random& random) {
     Rod(m.Use(kSteel), {-11, 0.7f, 3.8f}, {11, 0.7f, 3.8f}, 0.3f);
 }
 
+void Scrapyard(MeshBuilder& m, Random& random) {
+    for (int pile = 0; pile < 2; ++pile) {
+        for (int tier = 0; tier < 2 + pile; ++tier) {
+            const Placement place{
+                {pile * 4.8f - 0.8f, tier * 0.95f - 0.2f, 0}, {0, random.Range(-18, 18), 0}, {1, 0.72f, 1}};
+            m.At(place, [&] { CarBody(m, AnyOf(random, {0x6F9CB8, 0xB98A4A, 0xA86A54, 0x7FA080}), kRubber); });
+        }
+    }
+    m.Use(0x8E9AA4).Box({0, 1.1f, -2.2f}, {13, 2.2f, 0.1f});
+    m.Use(kSteel.Shade(0.75f)).Row(13, kRight, [&] { m.Panel({-6, 1.1f, -2.12f}, {0.14f, 2.2f}); });
+    Block(m, kIron, {-4.8f, 0, 0.8f}, {0.2f, 3.4f, 0.2f});
+    Signboard(m, "SCRAP", {-4.8f, 3.4f, 1}, {3.2f, 1.1f}, kMustard, kIron);
+}
+
+void Refinery(MeshBuilder& m, Random& random) {
+    m.Smooth().Row(4, {3.6f, 0, 0}, [&] {
+        const float height = random.Range(9, 17), radius = random.Range(0.7f, 1.3f);
+        m.Use(0xC9CFD6).Lathe({-9, 0, 0}, kUp, {{radius, 0}, {radius, height}, {0, height + 0.6f}}, 8);
+        m.Use(kBrand).Row(2, kUp * -3.0f, [&] {
+            m.Lathe({-9, height - 2, 0}, kUp, {{radius + 0.1f, 0}, {radius + 0.1f, 1.2f}}, 8);
+        });
+        m.Use(kIron).Tube({{-9, height / 2, 0}, {-7, height / 2, 1.5f}, {-7, 1, 1.5f}}, 0.22f, 4);
+    });
+    m.Use(kWhitewash).Sphere({8, 4.6f, 0}, 3.6f, 10);
+    m.At({{8, 0, 0}}, [&] { LatticeTower(m.Use(kIron), 5, 5, 4.4f, 1, 0.18f); });
+}
+
 void PumpJack(MeshBuilder& m, Random&) {
     LatticeTower(m.Use(kIron), 2.2f, 0.4f, 4.4f, 1, 0.15f);
     m.At({{0, 4.5f, 0}, {0, 0, 12}}, [&] {
@@ -204,7 +231,8 @@ Theme GasStationTheme() {
         .runs = {{GuardRail, 3.5f, 4, 0.45f}, {PowerLine, 21, 22}},
         .lanes = {{{5.4f, 7},
                    {3, 11},
-                   {{FuelStation, {20, 10}},
+                   {{Scrapyard, {13, 5}, Only(2, 4)},
+                    {FuelStation, {20, 10}},
                     {Billboard, {7, 2}},
                     {Tanker, {12, 3.6f}},
                     {Diner, {15, 8}},
@@ -214,7 +242,8 @@ Theme GasStationTheme() {
                     {PumpJack, {9, 3}, Only(2, 3)}}},
                   {{28, 52},
                    {10, 34},
-                   {{TownWaterTower, {6, 6}},
+                   {{Refinery, {24, 8}, Only(3, 4)},
+                    {TownWaterTower, {6, 6}},
                     {Bungalow, {11, 8}},
                     {TankFarm, {25, 9}, Only(0, 2, 3)},
                     {PumpJack, {9, 3}},

@@ -157,6 +157,50 @@ void Lighthouse(MeshBuilder& m, Random& random) {
     m.At({{3.6f, 3, 1}}, [&] { LongHouse(m, {{4, 2.4f, 3}, 1.2f, kWhitewash, kRust, 0.3f}); });
 }
 
+void FunfairPier(MeshBuilder& m, Random&) {
+    Block(m, kTimber, {0, 1.6f, 0}, {28, 0.5f, 8});
+    m.Use(kDarkTimber).Row(8, {3.8f, 0, 0}, [&] { Rod(m, {-13.3f, 0, 3.6f}, {-13.3f, 1.6f, 3.6f}, 0.35f); });
+    m.Use(kWhitewash).Mirrored(Axis::X, [&] { m.Beam({4.5f, 2, -1}, {0, 12.5f, -1}, {0.5f, 0.5f}); });
+    m.Mirrored(Axis::X, [&] {
+        m.Use(kLamplight).Cylinder({10.5f, 2, 1}, {10.5f, 4.2f, 1}, 2, 8);
+        m.Use(kRust).Cone({10.5f, 4.2f, 1}, {10.5f, 6.4f, 1}, 2.7f, 0, 8);
+    });
+}
+
+void BigWheel(MeshBuilder& m, Random& random) {
+    m.Use(kWhitewash).Torus(Vec3(0), kForward, 9, 0.22f, 12, 3).Torus(Vec3(0), kForward, 6, 0.15f, 12, 3);
+    m.Use(kLamplight).Disc({0, 0, 0.3f}, kForward, 0.9f, 8);
+    m.Around(Axis::Z, 12, [&] {
+        Rod(m, Vec3(0), {9, 0, 0}, 0.13f);
+        m.Use(Paint(CargoColor(random)).Glowing(0.6f)).Cylinder({9, 0, -0.5f}, {9, 0, 0.6f}, 0.95f, 7);
+    });
+}
+
+void SuspensionBridge(MeshBuilder& m, Random&) {
+    constexpr float kDeck = 11, kTop = 36, kTower = 40;
+    Block(m, kIron, {0, kDeck, 0}, {170, 1.6f, 7});
+    m.Mirrored(Axis::X, [&] {
+        Block(m, kConcrete, {84, 0, 0}, {9, kDeck + 3, 9});
+        m.Mirrored(Axis::Z, [&] { Block(m, kRust, {kTower, 0, 3.5f}, {2.2f, kTop + 1, 1.6f}); });
+        m.Use(kRust).Row(2, kUp * -11.0f, [&] { m.Box({kTower, kTop - 1, 0}, {1.6f, 2, 7}); });
+        Wire(m, {kTower, kTop, 3.5f}, {84, kDeck + 3, 3.5f}, 4, 0.5f);
+        Wire(m, {kTower, kTop, 3.5f}, {0, kDeck + 3, 3.5f}, 5.5f, 0.5f);
+        for (float x = 8; x < kTower; x += 8) {
+            Rod(m, {x, kDeck, 3.5f}, {x, Lerp(kDeck + 3, kTop, x * x / (kTower * kTower)), 3.5f}, 0.22f);
+        }
+    });
+}
+
+void ControlTower(MeshBuilder& m, Random&) {
+    Block(m, kWhitewash, Vec3(0), {6, 2.8f, 4});
+    m.Row(3, {1.8f, 0, 0}, [&] { Window(m, {-1.8f, 1.5f, 2}, {1.1f, 1}, kHarbourBlue); });
+    m.Use(kWhitewash).Lathe(Vec3(0), kUp, {{1.2f, 2.8f}, {0.9f, 6}, {1.7f, 6.8f}}, 8);
+    m.Use(kGlass).Cone({0, 6.8f, 0}, {0, 8, 0}, 1.6f, 1.9f, 8);
+    m.Use(kHarbourBlue).Cone({0, 8, 0}, {0, 8.7f, 0}, 2.15f, 0, 8);
+    Rod(m.Use(kIron), {0, 8.5f, 0}, {0, 10.2f, 0}, 0.06f);
+    Signboard(m, "AIR CARGO", {0, 3.3f, 1.9f}, {4.6f, 0.8f}, kHarbourBlue, kWhitewash);
+}
+
 void Buoy(MeshBuilder& m, Random&, Color color) {
     m.Use(color).Lathe(Vec3(0), kUp, Arc({0, 0.15f}, 0.5f, -30, 90, 3), 8);
     m.Use(kWhitewash).Lathe(Vec3(0), kUp, {{0.53f, 0.2f}, {0.46f, 0.38f}}, 8);
@@ -214,7 +258,8 @@ Theme PortTheme() {
         .runs = {{ChainRail, 3.5f, 3, 0.55f}, {QuayLamp, 4.1f, 24}, {BayMarking, 4.6f, 2}},
         .lanes = {{{6, 10},
                    {4, 13},
-                   {{GantryCrane, {12, 6}},
+                   {{ControlTower, {6.6f, 4.6f}, Only(3)},
+                    {GantryCrane, {12, 6}},
                     {ContainerStack, {12.6f, 5.4f}},
                     {Forklift, {4, 2}},
                     {Warehouse, {12, 8}},
@@ -223,12 +268,19 @@ Theme PortTheme() {
                   {{27, 40}, {18, 50}, {{Tug, {11, 4}}, {Yacht, {8, 3}}}, true},
                   {{52, 84},
                    {8, 36},
-                   {{CargoShip, {58, 11}},
+                   {{FunfairPier, {28, 8}, Only(1, 4), {BigWheel, {0, 12.5f, 0}, 9}},
+                    {CargoShip, {58, 11}},
                     {Lighthouse, {20, 20}},
-                    {HarbourCrane, {30, 9}},
-                    {HarbourCrane, {30, 9}, Only(0, 2, 4)}},
+                    {HarbourCrane, {38, 9}},
+                    {HarbourCrane, {38, 9}, Only(0, 2, 4)}},
                    true},
-                  {{140, 260}, {50, 140}, {{HarbourCrane, {30, 9}}, {CargoShip, {58, 11}}, {Yacht, {8, 3}}}, true}},
+                  {{140, 260},
+                   {50, 140},
+                   {{SuspensionBridge, {176, 9}, Only(0, 1, 3)},
+                    {HarbourCrane, {38, 9}},
+                    {CargoShip, {58, 11}},
+                    {Yacht, {8, 3}}},
+                   true}},
         .scatters = {{In<Crates, 0xB98A55, 0xA57A4C>, 9, {5.4f, 18}, {0.9f, 1.3f}, 1.1f},
                      {In<Barrel, 0x3E7FB0, 0x4C9484, 0xC9A24A>, 14, {4.8f, 16}, {1, 1.1f}, 0.4f, true},
                      {TyreStack, 3, {4.8f, 12}, {0.9f, 1.1f}, 0.5f},
@@ -244,7 +296,7 @@ Theme PortTheme() {
                       .radius = 1,
                       .afloat = true,
                       .turn = 15},
-                     {.model = MooringPiles, .per100m = 7, .depth = {-4.5f, -4.1f}, .radius = 0.5f, .afloat = true},
+                     {.model = MooringPiles, .per100m = 4, .depth = {-4.5f, -4.1f}, .radius = 0.5f, .afloat = true},
                      {.model = Ripple, .per100m = 100, .depth = {-14, -3.6f}, .afloat = true, .turn = 4},
                      {.model = Ripple, .per100m = 90, .depth = {24, 110}, .scale = {2, 5}, .afloat = true, .turn = 4},
                      {.model = In<Buoy, 0xD98A3C>,

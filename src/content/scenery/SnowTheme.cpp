@@ -4,7 +4,7 @@
 namespace Scenery {
 namespace {
 
-constexpr Color kSnow = Color::Hex(0xF4F8FF);
+constexpr Color kSnow = Color::Hex(0xE9F0FB);
 constexpr Color kCrag = Color::Hex(0x66718A);
 constexpr Paint kIce = Paint(0x9AD8F0).Glowing(0.35f);
 constexpr Paint kLogs = 0x96603A;
@@ -125,6 +125,44 @@ void Snowcat(MeshBuilder& m, Random&) {
                           1.5f);
 }
 
+void Igloo(MeshBuilder& m, Random&) {
+    const MeshBuilder::Outline dome = Arc({0, 0}, 2.1f, 0, 90, 4);
+    for (std::size_t course = 1; course < dome.size(); ++course) {
+        m.Use(Color::Hex(course % 2 ? 0xD3E6F8 : 0xEDF5FF)).Lathe(Vec3(0), kUp, {dome[course - 1], dome[course]}, 10);
+    }
+    m.Use(kSnow).Extrude(Arc({0, 0.1f}, 1.1f, -6, 186, 6), Axis::Z, 1.2f, 2.6f);
+    m.Use(kLamplight).Extrude(Arc({0, 0.1f}, 0.75f, -8, 188, 6), Axis::Z, 2.5f, 2.64f);
+}
+
+void FrozenPond(MeshBuilder& m, Random& random) {
+    m.Use(kIce).Face(Ring({0, 0.04f, 0}, kRight * 5.2f, kForward * 2.9f, 11), kUp);
+    m.Use(0x2F6F9F).Disc({-1.5f, 0.08f, 0.6f}, kUp, 0.5f, 7);
+    m.At({{2, 0, -0.6f}, {0, -15, 0}}, [&] {
+        GabledHouse(m, {{1.9f, 2, 1.9f}, 0.7f, 0xA2503E, kSnow, 0.25f, 0.25f});
+        Door(m, {0, 0, 0.95f}, {0.8f, 1.6f}, kDarkTimber);
+    });
+    m.Around(Axis::Y, 2, [&] { m.At({{4.6f, 0, 1.8f}}, [&] { SnowDrift(m, random); }); });
+}
+
+void SkiJump(MeshBuilder& m, Random&) {
+    const std::vector<Vec3> slide = Rounded({{9, 14, 0}, {1, 6, 0}, {-5, 3, 0}, {-11, 3.6f, 0}});
+    for (std::size_t i = 0; i + 1 < slide.size(); ++i) {
+        m.Use(0x3F74C4).Beam(slide[i], slide[i + 1], {3, 0.9f});
+        m.Use(kSnow).Beam(slide[i] + kUp * 0.4f, slide[i + 1] + kUp * 0.4f, {2.5f, 0.4f});
+        Block(m, kDarkTimber, {slide[i + 1].x, 0, 0}, {0.4f, slide[i + 1].y, 2.2f});
+    }
+    m.At({{10, 0, 0}}, [&] { LatticeTower(m.Use(kDarkTimber), 4, 3, 13.6f, 4, 0.22f); });
+    m.At({{10, 13.6f, 0}}, [&] { GabledHouse(m, {{3.4f, 2.4f, 3.4f}, 1.2f, 0xA2503E, kSnow, 0.4f, 0.35f}); });
+}
+
+void Observatory(MeshBuilder& m, Random&) {
+    m.Use(0x8A94AC).Cone(Vec3(0), {0, 6, 0}, 4.2f, 3.7f, 10);
+    m.Use(kDarkTimber).Cylinder({0, 6, 0}, {0, 6.4f, 0}, 4.3f, 10);
+    m.Use(0xDDE6F2).Lathe({0, 6.4f, 0}, kUp, Arc({0, 0}, 3.7f, 0, 90, 4), 10);
+    m.Use(kIron).Cone({0, 7, 0}, {-3.8f, 11, 1.4f}, 0.6f, 0.85f, 7);
+    Window(m, {0, 3.6f, 3.85f}, {1.1f, 1.5f}, kWhitewash, kLamplight);
+}
+
 void PisteSign(MeshBuilder& m, Random& random) {
     Block(m, kDarkTimber, Vec3(0), {0.16f, 2.6f, 0.16f});
     Signboard(m, random.Chance(0.5f) ? "SUMMIT >" : "SKI >", {0, 2.2f, 0.15f}, {2.2f, 0.7f}, 0x3F74C4, kWhitewash);
@@ -173,20 +211,28 @@ Theme SnowTheme() {
                    {0x4A56A8, 0xF2C4D4, 0xF8CCC4, 30, 130, 620}}},
         .terrain = {.hills = 15,
                     .roughness = 0.3f,
-                    .patch = Color::Hex(0xD9E6F8),
-                    .plot = Color::Hex(0xE9F0FB),
+                    .patch = Color::Hex(0xC9D8F0),
+                    .plot = Color::Hex(0xD8E2F4),
                     .ravineFloor = Color::Hex(0x9AD8F0)},
         .runs = {{SnowFence, 3.7f, 3, 0.4f}, {CableCar, 23, 30, 1, 2, Only(0, 1, 3)}},
         .lanes = {{{6, 10},
                    {6, 17},
-                   {{Lodge, {11, 9}},
+                   {{FrozenPond, {11, 6}, Only(0, 3)},
+                    {Igloo, {4.6f, 5.4f}, Only(2, 4)},
+                    {Lodge, {11, 9}},
                     {Snowman, {1.6f, 1.6f}},
                     {Cabin, {9.5f, 6}},
                     {PisteSign, {1, 1}},
                     {Snowcat, {6, 3}},
                     {Cabin, {9.5f, 6}},
                     {LogPile, {2, 2.2f}}}},
-                  {{30, 56}, {20, 60}, {{Chapel, {12, 6}, Only(0, 2, 4)}, {Cabin, {9.5f, 6}}, {Lodge, {11, 9}}}}},
+                  {{30, 56},
+                   {20, 60},
+                   {{SkiJump, {25, 5}, Only(1)},
+                    {Observatory, {9, 9}, Only(2, 3)},
+                    {Chapel, {12, 6}, Only(0, 2, 4)},
+                    {Cabin, {9.5f, 6}},
+                    {Lodge, {11, 9}}}}},
         .scatters = {{kFir, 30, {5.6f, 23}, {0.65f, 1.35f}, 1.2f, true},
                      {kFir, 8, {5.6f, 23}, {0.5f, 1}, 1.2f},
                      {SnowyRock, 9, {4.8f, 20}, {0.6f, 1.5f}, 1},

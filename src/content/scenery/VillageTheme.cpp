@@ -78,6 +78,31 @@ void VillageChurch(MeshBuilder& m, Random&) {
     Church(m, kWhitewash, 0xB9654A, kSlate);
 }
 
+void Castle(MeshBuilder& m, Random&) {
+    constexpr Paint kStone = 0xB9B5AA;
+    const auto turret = [&](Vec3 foot, float radius, float height) {
+        m.Use(kStone).Lathe(foot, kUp, {{radius, 0}, {radius, height - 1.5f}, {radius * 1.2f, height}}, 7);
+        m.Use(0x4F7CB0).Cone(foot + kUp * height, foot + kUp * (height + radius * 2.4f), radius * 1.35f, 0, 7);
+    };
+    Block(m, kStone.Shade(0.92f), Vec3(0), {20, 7, 9});
+    m.Row(6, {2.6f, 0, 0}, [&] { Block(m, kStone.Shade(0.92f), {-6.5f, 7, 4.1f}, {1.4f, 1.1f, 0.8f}); });
+    m.Mirrored(Axis::X, [&] { turret({10, 0, 3.5f}, 2.2f, 11); });
+    turret({2, 0, -1}, 3, 17);
+    m.Use(kDarkTimber).Extrude(Arc({0, 1.6f}, 2.2f, -47, 227, 7), Axis::Z, 4.4f, 4.7f);
+}
+
+void DuckPond(MeshBuilder& m, Random& random) {
+    m.Use(0xC9B27A).Face(Ring({0, 0.03f, 0}, kRight * 4.4f, kForward * 2.8f, 11), kUp);
+    m.Use(Paint(0x58B2D8).Glowing(0.4f)).Face(Ring({0, 0.07f, 0}, kRight * 3.9f, kForward * 2.3f, 11), kUp);
+    m.Row(3, {1.5f, 0, 0}, [&] {
+        m.At({{-1.6f, 0.15f, random.Range(-1, 1)}}, [&] {
+            m.Use(kWhite).Rock(Vec3(0), {0.4f, 0.24f, 0.25f}, 1, 0).Rock({-0.3f, 0.32f, 0}, Vec3(0.16f), 1, 0);
+            m.Use(0xF0A030).Cone({-0.4f, 0.3f, 0}, {-0.62f, 0.27f, 0}, 0.07f, 0, 3);
+        });
+    });
+    m.Around(Axis::Y, 2, [&] { m.At({{3.6f, 0, -1.4f}, Vec3(0), Vec3(2.6f)}, [&] { Tuft(m, random, kStem.color); }); });
+}
+
 void Tractor(MeshBuilder& m, Random& random) {
     const Color paint = AnyOf(random, {0x3F78B5, 0xD98A35});
     m.At({{-2, 0, 0}}, [&] {
@@ -207,8 +232,8 @@ Theme VillageTheme() {
                    {0x6478C4, 0xFFD49C, 0xFFD29A, 31, 130, 440}}},
         .terrain = {.hills = 12,
                     .roughness = 0.18f,
-                    .patch = Color::Hex(0x8FCB52),
-                    .plot = Color::Hex(0x86C04E),
+                    .patch = Color::Hex(0x8BBE55),
+                    .plot = Color::Hex(0x7DB54E),
                     .ravineFloor = Color::Hex(0x4AA3C9),
                     .fields = {Color::Hex(0xE0C45E), Color::Hex(0x9CCB4E), Color::Hex(0x4FA548), Color::Hex(0xA87E4E),
                                Color::Hex(0xD2CF62)}},
@@ -216,7 +241,8 @@ Theme VillageTheme() {
         .lanes =
             {{{5.6f, 9},
               {4, 12},
-              {{Barn, {13, 8}},
+              {{DuckPond, {9, 6}, Only(1, 3)},
+               {Barn, {13, 8}},
                {Sunflowers, {8, 3.6f}},
                {Cottage, {8.5f, 6}},
                {Tractor, {7.5f, 2.4f}},
@@ -226,7 +252,7 @@ Theme VillageTheme() {
              {{20, 48},
               {12, 36},
               {windmill, {Cottage, {8.5f, 6}}, {VillageChurch, {12, 6}, Only(0, 1, 4)}, windmill, {Barn, {13, 8}}}},
-             {{80, 140}, {40, 90}, {windmill, {Cottage, {8.5f, 6}}}}},
+             {{80, 140}, {40, 90}, {{Castle, {25, 11}, Only(1, 4)}, windmill, {Cottage, {8.5f, 6}}, windmill}}},
         .scatters = {{AppleTree, 9, {6.5f, 19}, {0.7f, 1}, 1.7f, true},
                      {In<LeafyTree, 0xF0B4C8, 0xF5CAD6>, 4, {7, 19}, {0.8f, 1}, 1.7f, false, false, Only(1, 2)},
                      {In<LeafyTree, 0xE0A23C, 0xD9803A>, 5, {7, 19}, {0.8f, 1.1f}, 1.7f, false, false, Only(4)},
@@ -244,7 +270,7 @@ Theme VillageTheme() {
                      {kFarTree, 26, {26, 84}, {0.8f, 1.4f}, 1.5f, true},
                      {In<Poplar, 0x3F8F48>, 6, {26, 84}, {0.9f, 1.3f}, 1, true},
                      {kFarTree, 16, {86, 220}, {1.2f, 2}, 1.5f, true},
-                     {Balloon, 0.7f, {90, 190}, {0.9f, 1.2f}, 1},
+                     {Balloon, 0.45f, {90, 190}, {0.9f, 1.2f}, 3},
                      {kFarTree, 10, {-84, -30}, {0.8f, 1.4f}, 1.5f, true}},
         .skylines = {{In<Hill, 0x6DB84E, 0x8CC456>, 340, {80, 130}, {22, 42}, 120},
                      {In<Hill, 0x3F8F68>, 570, {130, 200}, {50, 85}, 180},
