@@ -1,6 +1,8 @@
 #include "content/bikes/BikeCatalog.h"
 #include "drive/TestRider.h"
 #include "framework/GameManager.h"
+#include "gameplay/BikeTest.h"
+#include "gameplay/CheckCrash.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/TestTrack.h"
 #include "platform/time/Time.h"
@@ -170,6 +172,46 @@ TEST(BikeFeel, IgnoresTheControlsUnlessTheRaceIsOn) {
     EXPECT_NEAR(track.Place().x, 0, 0.1f);
     EXPECT_NEAR(track.Pitch(), 0, 3);
     EXPECT_EQ(LevelManager::Instance().levelTime, 0);
+}
+
+TEST(BikeFeel, AutoBalanceLevelsTheBikeInTheAirWithoutFlingingIt) {
+    for (const float pitch : {-60, 40, 150}) {
+        ForEachRide({.start{0, 12}, .startPitch = pitch}, [](TestTrack& track) {
+            BikeController& bike = track.Bike();
+            bike.LeanMotionSetup(true);
+            bike.CantLean();
+            bike.left = true;
+            track.Run(1);
+            EXPECT_NEAR(track.Pitch(), 0, 10);
+            EXPECT_NEAR(track.Speed(), 0, 2);
+            EXPECT_TRUE(track.RunUntil([&] { return !bike.cantLean; }, 2));
+        });
+    }
+}
+
+TEST(BikeFeel, TheOlderTwinRidesWhateverTheStatusAndCrashesWithoutEndingTheRace) {
+    TestTrack track({});
+    BikeController& rig = track.Bike();
+    track.Run(1);
+    rig.SetEnabled(false);
+    BikeTest& twin = rig.Object().Add<BikeTest>();
+    for (const auto part : {&Motorbike::body, &Motorbike::frontWheel, &Motorbike::rearWheel, &Motorbike::frontFork,
+                            &Motorbike::rearFork}) {
+        twin.*part = rig.*part;
+    }
+    std::tie(twin.frontCheck, twin.rearCheck, twin.hips, twin.spline, twin.smokeWheelEffect, twin.exhaustEffect) =
+        std::tie(rig.frontCheck, rig.rearCheck, rig.hips, rig.spline, rig.smokeWheelEffect, rig.exhaustEffect);
+    twin.accelerationTime = 0.5f;
+    for (const Ref<CheckCrash>& sensor : rig.Object().GetAllInChildren<CheckCrash>()) sensor->SetEnabled(false);
+    rig.hips->Object().Add<CheckCrashTest>().timeToKill = 0.03f;
+
+    GameManager::Instance().gameStatus = GAMESTATUS::Start;
+    twin.accelerate = true;
+    track.Run(4);
+    EXPECT_GT(track.Speed(), 10);
+    twin.left = true;
+    EXPECT_TRUE(track.RunUntil([&] { return twin.crashed && !twin.hips; }, 3));
+    EXPECT_EQ(GameManager::Instance().gameStatus, GAMESTATUS::Start);
 }
 
 TEST(BikeFeel, TheGaragesSpeedBarsRankTheBikesAsTheyRide) {

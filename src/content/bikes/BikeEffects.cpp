@@ -10,19 +10,19 @@ namespace {
 
 ParticleSettings Dust() {
     return {.loop = true,
-            .rate = 45,
-            .maxParticles = 40,
+            .rate = 75,
+            .maxParticles = 48,
             .area{0.15f, 0.05f, 0.2f},
             .direction = glm::normalize(Vec3(-1, 0.7f, 0)),
-            .startLifetime = 0.6f,
+            .startLifetime = 0.5f,
             .startSpeed = 2.5f,
             .startSize = 0,
             .variation = 0.5f,
             .colors = {Color::Hex(0xEDE4D3), Color::Hex(0xD8CDB8)},
             .spin = 90,
             .drag = 0.9f,
-            .sizeOverLife = Curve::Linear({{0, 0.3f}, {0.4f, 0.75f}, {1, 1}}),
-            .colorOverLife = {{{0, kWhite.WithAlpha(0.55f)}, {1, kClear}}}};
+            .sizeOverLife = Curve::Linear({{0, 0.45f}, {0.35f, 1}, {1, 1.3f}}),
+            .colorOverLife = {{{0, kWhite.WithAlpha(0.6f)}, {1, kClear}}}};
 }
 
 ParticleSettings Exhaust() {

@@ -114,9 +114,12 @@ void RiderRig::OnStart() {
 }
 
 void RiderRig::OnFixedUpdate() {
-    if (!bike_->crashed) return;
-    GoLimp();
-    SetEnabled(false);
+    if (bike_->crashed) {
+        GoLimp();
+        SetEnabled(false);
+    } else {
+        velocityInSaddle_ = Object().Get<RigidBody>()->Velocity();
+    }
 }
 
 void RiderRig::OnLateUpdate() {
@@ -147,8 +150,9 @@ void RiderRig::PoseOnBike() {
 
 void RiderRig::GoLimp() {
     sensors_->SetActive(false);
+    if (bike_->hips) bike_->hips->SetEnabled(false);  // it would hold until the end of the frame
     RigidBody& hips = *Object().Get<RigidBody>();
-    const Vec3 velocity = hips.Velocity() + Object().Up() * kThrowUp;
+    const Vec3 velocity = velocityInSaddle_ + Object().Up() * kThrowUp;
     const Vec3 pelvis = skeleton_[Bone::Pelvis].LocalPosition();
     for (SceneObject* bone : Object().Children()) bone->SetLocalPosition(bone->LocalPosition() - pelvis);
     Loosen(hips, velocity);

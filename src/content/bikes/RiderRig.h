@@ -26,4 +26,5 @@ private:
     BikeGeometry geometry_;
     RiderSkeleton skeleton_;
     Ref<SceneObject> sensors_;  ///< back and head, while riding
+    Vec3 velocityInSaddle_{0};  ///< before the step that ends the ride, whose impact the rider does not share
 };
