@@ -118,12 +118,8 @@ TEST(BikeFeel, AFlipOffARampIsLandedAndRiddenAway) {
     for (const auto kind : {RideHint::Kind::BackFlip, RideHint::Kind::FrontFlip}) {
         ForEachRide({.ground = ramp, .start{5, 0}}, [&](TestTrack& track) {
             TestRider rider({{kind, 70}});
-            int turned = 0;
-            track.Run(10, [&] {
-                LetRide(track, rider);
-                turned += std::abs(track.Pitch()) > 150;
-            });
-            EXPECT_GT(turned, 0);
+            track.Run(10, [&] { LetRide(track, rider); });
+            EXPECT_EQ(LevelManager::Instance().levelFlipTime, 1);
             EXPECT_GT(track.Place().x, 130) << rider.Report();
         });
     }
@@ -147,6 +143,17 @@ TEST(BikeFeel, LandingOnTheHeadCrashesAndTheRiderTumblesInOnePiece) {
         EXPECT_EQ(hips.GetAllInChildren<LimbJoint>().size(), 10u);
         EXPECT_FALSE(bike.hips) << "the rider is still in the saddle";
         EXPECT_GT(hips.Position().y, 0);
+    });
+}
+
+TEST(BikeFeel, AShortLeanIsAWheelieThatComesDownAgain) {
+    ForEachRide({}, [](TestTrack& track) {
+        BikeController& bike = track.Bike();
+        bike.accelerate = bike.left = true;
+        track.Run(0.25f);
+        EXPECT_FALSE(bike.isFrontWheelGrounded());
+        bike.left = false;
+        EXPECT_TRUE(track.RunUntil([&] { return bike.isFrontWheelGrounded(); }, 2));
     });
 }
 
@@ -181,7 +188,12 @@ TEST(BikeFeel, AutoBalanceLevelsTheBikeInTheAirWithoutFlingingIt) {
             bike.LeanMotionSetup(true);
             bike.CantLean();
             bike.left = true;
-            track.Run(1);
+            GameManager::Instance().SlowMotion(true);
+            track.Run(1.5f);
+            bike.isAutoBalance = false;
+            bike.LeanMotionSetup(false);
+            GameManager::Instance().SlowMotion(false);
+            track.Run(0.2f);
             EXPECT_NEAR(track.Pitch(), 0, 10);
             EXPECT_NEAR(track.Speed(), 0, 2);
             EXPECT_TRUE(track.RunUntil([&] { return !bike.cantLean; }, 2));

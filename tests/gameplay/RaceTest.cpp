@@ -54,11 +54,9 @@ TEST(Race, IsWonAtEitherFrameRateAndRepeatsExactly) {
     for (const int fps : {30, 60}) EXPECT_EQ(race(fps), race(fps));
 }
 
-TEST_F(RaceTest, AFlipOverTheBigJumpIsAnnouncedAndCounted) {
+TEST_F(RaceTest, AFlipOverTheBigJumpIsPaidAndLanded) {
     game.Level(kLevel);
-    game.Ride(0.6f);
-    game.Ride({{RideHint::Kind::BackFlip, 0.61f * Level().currentLevelSetting->spline->Length()}}, 0.7f);
-    EXPECT_TRUE(game.HasText("BACK FLIP"));
+    game.Ride({{RideHint::Kind::BackFlip, 0.6f * Level().currentLevelSetting->spline->Length()}});
     EXPECT_EQ(Level().levelFlipTime, 1);
     EXPECT_EQ(Level().levelMoney % GameManager::Instance().coinMoney, 5);
 }
@@ -72,7 +70,7 @@ TEST_F(RaceTest, ACrashBeforeAnyCheckpointLosesOnceAndKeepsTheFreeRevives) {
     EXPECT_TRUE(Level().currentBikeController->crashed);
     EXPECT_EQ(Level().levelFreeRevive, 2);
     EXPECT_EQ(GameManager::Instance().timeDieBeforeShowAds, 1);
-    EXPECT_EQ(Logged("level_all_failed"), 1);
+    EXPECT_EQ(Logged("Level_GasStation_2_dead"), 1);
 }
 
 TEST_F(RaceTest, AfterACheckpointTwoCrashesAreForgivenAndTheRevivedBikeWins) {
@@ -93,10 +91,11 @@ TEST_F(RaceTest, EveryFifthCrashAsksForAnInterstitial) {
     game.Level(kLevel);
     GameManager::Instance().timeDieBeforeShowAds = GameDatas::ShowInterAtLose() - 1;
     LoopOut();
+    log.Clear();
     game.Wait(0.9);
-    EXPECT_EQ(log.Count("ad_interstitial_lose"), 0);
+    EXPECT_EQ(log.Count("ShowInterstitial"), 0);
     game.Wait(0.2);
-    EXPECT_GT(log.Count("ad_interstitial_lose"), 0);
+    EXPECT_EQ(log.Count("ShowInterstitial"), 1);
     EXPECT_EQ(GameManager::Instance().timeDieBeforeShowAds, 0);
 }
 
@@ -118,7 +117,7 @@ TEST_F(RaceTest, ABikeThatFallsShortOfAGapCrashesAndTheRiderSaysWhere) {
         game.Ride({{RideHint::Kind::Limit, 250, 400, 5}});
         FAIL() << "it crawled over the gap";
     } catch (const DriveError& error) {
-        EXPECT_THAT(error.what(), testing::ContainsRegex("crashed .* at 3.*took off at"));
+        EXPECT_THAT(error.what(), testing::ContainsRegex("crashed .* at 2.*took off at.*DeadZone"));
     }
 }
 

@@ -29,9 +29,14 @@ TestTrack::TestTrack(const Setup& setup) : setup_(setup) {
     LayGround();
     SetScene();
 
-    const Quat facing = FromEuler({0, 180, setup.startPitch});
-    const Vec3 spawn = ToWorld(setup.start) + facing * kUp * kSpawnHeight;
-    bike_ = Instantiate(*Assets::Find(setup.bike), spawn, facing).Get<BikeController>();
+    const Quat facing = FromEuler({0, 180, 0}), tilt = FromEuler({0, 0, setup.startPitch});
+    const Vec3 spawn = ToWorld(setup.start) + facing * tilt * kUp * kSpawnHeight;
+    SceneObject& root = Instantiate(*Assets::Find(setup.bike), spawn, facing);
+    for (SceneObject* part : root.Children()) {  // the root stays level: auto-balance goes by it
+        part->SetLocalPosition(tilt * part->LocalPosition());
+        part->SetLocalRotation(tilt * part->LocalRotation());
+    }
+    bike_ = root.Get<BikeController>();
     bike_->spline = spline_;
     LevelManager::Instance().currentBikeController = bike_;
     GameManager::Instance().gameStatus = GAMESTATUS::Playing;

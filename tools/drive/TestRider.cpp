@@ -21,7 +21,7 @@ constexpr float kNoseUp = 6;          ///< degrees above the slope: the rear whe
 constexpr float kLandingSlack = 9;
 constexpr float kNoseDropRate = 30;  ///< degrees a second, left to itself
 constexpr float kHighestCarry = 35;  ///< degrees of extra nose-up that a long flight may start with
-constexpr float kPastHalfway = 120;
+constexpr float kFlipMargin = 16;  ///< degrees past level: only a whole turn in the air pays
 constexpr float kWheelieSlack = 28;
 
 /// Leans if the bike, left alone, would come to rest more than `slack` away from a pitch that is `error` degrees up.
@@ -58,6 +58,8 @@ std::string TestRider::Report() const {
 void TestRider::Observe(const TrackSight& sight, bool grounded) {
     distance_ = sight.place.x;
     speed_ = sight.velocity.x;
+    const float stillToTurn = flipLeft_ - AngleBetween(pitch_, sight.pitch);
+    flipLeft_ = stillToTurn * flipLeft_ > 0 ? stillToTurn : 0;
     pitch_ = sight.pitch;
     if (!std::exchange(started_, true)) {
         for (Task& task : tasks_) task.done = std::max(task.hint.at, task.hint.end) < distance_;  // behind a checkpoint
@@ -73,7 +75,7 @@ void TestRider::Observe(const TrackSight& sight, bool grounded) {
         lastLanding_ = " and has not landed";
     } else if (wasJumping && grounded) {
         lastLanding_ = fmt::format(" and landed at {:.1f} m with pitch {:.0f}", distance_, pitch_);
-        flip_ = 0;
+        flipLeft_ = 0;
     }
 }
 
@@ -133,13 +135,12 @@ void TestRider::Fly(const TrackSight& sight, Controls& controls) {
     }
     controls.reverse = false;  // it would push the bike on all the same
     if (landing) StartHintedFlip(landing->seconds);
+    if (flipLeft_ != 0) return LeanTowards(flipLeft_ + std::copysign(kFlipMargin, flipLeft_), kLandingSlack, sight, controls);
 
     // With nowhere to land, the nose is kept up to carry as far as it can.
     const float slope = landing ? landing->ground.slope : 0;
     const float carry = std::min(kHighestCarry, (landing ? landing->seconds : 1) * kNoseDropRate);
-    const float error = AngleBetween(pitch_, slope + kNoseUp + carry / 2);
-    if (error * flip_ > kPastHalfway) flip_ = 0;  // the short way to level is now onwards
-    LeanTowards(flip_ != 0 ? flip_ * 360 : error, kLandingSlack + carry / 2, sight, controls);
+    LeanTowards(AngleBetween(pitch_, slope + kNoseUp + carry / 2), kLandingSlack + carry / 2, sight, controls);
 }
 
 void TestRider::StartHintedFlip(float secondsOfFlight) {
@@ -147,6 +148,6 @@ void TestRider::StartHintedFlip(float secondsOfFlight) {
         const bool isFlip = task.hint.kind == BackFlip || task.hint.kind == FrontFlip;
         if (task.done || !isFlip || distance_ < task.hint.at || secondsOfFlight < kFlipSeconds) continue;
         task.done = true;
-        flip_ = task.hint.kind == BackFlip ? 1 : -1;
+        flipLeft_ = (task.hint.kind == BackFlip ? 360 : -360) - pitch_;
     }
 }

@@ -42,7 +42,7 @@ private:
     float stuckFor_ = 0;
     float inAirFor_ = 0;
     float speed_ = 0, pitch_ = 0;
-    float flip_ = 0;  ///< 1 or −1 during the first half of a back or front flip
+    float flipLeft_ = 0;  ///< degrees that the running flip has yet to turn
     std::string lastJump_ = "no jump yet";
     std::string lastLanding_;
 };

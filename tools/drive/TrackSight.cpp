@@ -6,7 +6,7 @@
 namespace {
 
 // How the bike flies, as a player comes to feel it.
-constexpr float kFall = 11.4f;    ///< m/s²
+constexpr float kFall = 11.2f;    ///< m/s²
 constexpr float kGasPush = 3.8f;  ///< m/s², along the bike
 constexpr float kAirDrag = 0.22f;
 

@@ -16,19 +16,19 @@ constexpr float kStep = 0.02f;
 
 // The controller pushes the body forward with a fixed force, in reverse too, and a boost is a fixed force as well. A
 // bike must be this light, in kilograms, for reverse to stop it smartly and for a boost to be felt.
-constexpr float kBodyMass = 2.4f;
-constexpr float kRearForkMass = 1;
-constexpr float kRearWheelMass = 1.3f;
-constexpr float kFrontForkMass = 0.7f;
-constexpr float kFrontWheelMass = 0.8f;
+constexpr float kBodyMass = 2.9f;
+constexpr float kRearForkMass = 1.35f;
+constexpr float kRearWheelMass = 0.85f;
+constexpr float kFrontForkMass = 0.4f;
+constexpr float kFrontWheelMass = 0.67f;
 
 /// In the air it just cancels the gas's push at top speed.
-constexpr float kBodyDrag = 0.6f;
+constexpr float kBodyDrag = 0.5f;
 /// Rolling resistance: a coasting bike comes to rest, and a parked one stays there.
 constexpr float kFrontWheelDrag = 4;
 /// The body's spin is taken away every frame, so the more inertia it has, the sooner a turn starts and stops, and the
 /// more torque a flip needs. At this much, a lean on the ground lifts a wheel gently.
-constexpr float kBodyInertia = 0.42f;
+constexpr float kBodyInertia = 0.32f;
 constexpr float kPartInertia = 0.05f;
 constexpr float kFrontWheelInertia = 0.012f;
 

@@ -13,6 +13,7 @@ constexpr float kMass = 0.4f;  ///< while riding: any more, this high up, spoils
 constexpr JointDrive kHipsDrive{.spring = 320, .damper = 20};
 constexpr float kAboveSeat = 0.2f;     ///< of the hips, half standing
 constexpr float kPelvisRadius = 0.14f;
+constexpr float kHelmetRadius = 0.24f;
 constexpr float kFatalContact = 0.03f;  ///< seconds: two steps, so that a graze is forgiven
 constexpr float kCrouch = 28;           ///< degrees that the back leans forward, at least
 constexpr float kCrouchPerMetre = 70;   ///< more, as the hips move forward
@@ -20,7 +21,7 @@ constexpr float kArmReach = 0.6f;
 
 /// The joint's y is up and its z forward. Leaning left lifts the nose, so the rider hangs back.
 const LeanData kLeanPoses{.leanBackwardTargetPosition{0, 0.08f, 0.22f},
-                          .leanForwardTargetPosition{0, -0.04f, -0.27f},
+                          .leanForwardTargetPosition{0, 0.05f, -0.24f},
                           .leanNormalTargetPosition{0, 0, 0}};
 
 /// How a bone hangs from another once the rider is limp. Degrees count from the riding pose.
@@ -96,7 +97,7 @@ void RiderRig::AddSensors() {
     sensors_ = hips.AddChild("Sensors");
     sensors_->SetLocalEuler({0, 0, -kCrouch});
     sensors_->Add<SphereCollider>(kHeadRadius, kUp * kTorso / 2.0f);
-    sensors_->Add<SphereCollider>(kHeadRadius, kUp * (kTorso + kHeadRadius));
+    sensors_->Add<SphereCollider>(kHelmetRadius, kUp * (kTorso + kHelmetRadius));
 
     CheckCrash& crash = hips.Add<CheckCrash>();
     crash.isBody = true;
