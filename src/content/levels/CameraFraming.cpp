@@ -16,8 +16,10 @@ namespace {
 // From the look target: towards the viewer, up, and along the track.
 const Vec3 kRidingOffset{10.0f, 2.9f, -0.4f};
 const Vec3 kChaseOffset{14.5f, 3.6f, 1.5f};
+const Vec3 kWideOffset{15.5f, 4.6f, -2.5f};
 const Vec2 kRidingPlace{-0.36f, -0.14f};
 const Vec2 kChasePlace{0.02f, -0.14f};
+const Vec2 kWidePlace{-0.52f, -0.24f};
 
 constexpr float kLookHeight = 0.6f;  // above the bike's body
 constexpr float kLookAhead = 14;     // to where a jump is likely to come down
@@ -49,16 +51,18 @@ void CameraFraming::OnLateUpdate() {
     const float distance = BikeDistance();
     const float landing = std::min(track->HeightAt(distance), track->HeightAt(distance + kLookAhead));
     const float altitude = distance > 0 ? Object().Parent()->Position().y - landing - kHop : 0;
-    const bool chased = std::ranges::any_of(chases, [&](Stretch chase) { return chase.Contains(distance); });
+    const auto isHere = [distance](Stretch stretch) { return stretch.Contains(distance); };
     altitude_ = Approach(altitude_, std::clamp(altitude, 0.0f, kMaxAltitude), 0.3f);
-    chase_ = Approach(chase_, chased, 0.6f);
+    chase_ = Approach(chase_, std::ranges::any_of(chases, isHere), 0.6f);
+    wide_ = Approach(wide_, std::ranges::any_of(wides, isHere), 0.6f);
     Apply();
 }
 
 void CameraFraming::Apply() {
     Object().SetLocalPosition(kUp * (kLookHeight - altitude_ * kSinkPerMetre));
-    camera->followOffset = Lerp(kRidingOffset, kChaseOffset, chase_) + kRight * altitude_ * kRetreatPerMetre;
-    camera->screenPosition = Lerp(kRidingPlace, kChasePlace, chase_);
+    const Vec3 offset = Lerp(Lerp(kRidingOffset, kChaseOffset, chase_), kWideOffset, wide_);
+    camera->followOffset = offset + kRight * altitude_ * kRetreatPerMetre;
+    camera->screenPosition = Lerp(Lerp(kRidingPlace, kChasePlace, chase_), kWidePlace, wide_);
 }
 
 void AddCameras(LevelSite& site) {

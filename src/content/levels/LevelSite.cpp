@@ -1,5 +1,6 @@
 #include "content/levels/LevelSite.h"
 
+#include "content/levels/CameraFraming.h"
 #include "platform/spline/Spline.h"
 
 namespace {
@@ -71,6 +72,11 @@ float LevelSite::CueDistance(float distance, float lead) const {
         if (checkpoint <= distance) earliest = checkpoint + kPastSpawn;
     }
     return std::max(distance - lead, earliest);
+}
+
+void LevelSite::ShowEarly(float distance) const {
+    constexpr float kApproach = 56;
+    framing->wides.push_back({distance - kApproach, distance});
 }
 
 void LevelSite::Cue(float distance, float lead, Action action) const {

@@ -45,4 +45,6 @@ struct LevelSite {
     /// before `distance`, so a revived rider sets it off again.
     void Cue(float distance, float lead, Action action) const;
     float CueDistance(float distance, float lead) const;
+    /// Widens the view on the way to a hazard, so that it is seen in time to stop.
+    void ShowEarly(float distance) const;
 };

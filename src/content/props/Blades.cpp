@@ -126,6 +126,7 @@ void Props::Windmill(LevelSite& site, const PropDef& def) {
     SceneObject& mill = site.Stand("Windmill", def.at);
     AddModel(mill, "Tower", MeshOf<ModelMill>(), {2.4f, 0, kHubDepth + 0.6f});
     site.verges.push_back({{def.at - 4, def.at + 7}, Verge::Clear});
+    site.ShowEarly(def.at);
 
     SceneObject& sails = AddModel(mill, "Sails", MeshOf<ModelSails>(), {0, kHubHeight, kHubDepth}).Object();
     sails.SetLocalRotation(AngleAxis(90, kForward) * AngleAxis(def.Number("phase", {0, 90}, 0), kUp));

@@ -1,3 +1,4 @@
+#include "content/levels/CameraFraming.h"
 #include "content/props/PropKit.h"
 #include "content/props/Props.h"
 #include "economy/TutorialCaller.h"
@@ -132,14 +133,15 @@ void Props::Voice(LevelSite& site, const PropDef& def) {
 }
 
 void Props::Camera(LevelSite& site, const PropDef& def) {
-    enum Move { kHold, kWatch, kShake };
-    const int move = def.Choice("move", {"hold", "watch", "shake"});
+    enum Move { kHold, kWatch, kShake, kWide };
+    const int move = def.Choice("move", {"hold", "watch", "shake", "wide"});
     if (move == kShake) {
         const float seconds = def.Number("seconds", {0.1f, 5}, 0.5f);
         site.AddTrigger(def.at, {.onTrigger = [seconds] { CameraManager::Instance().ShakeCamera(seconds); }});
         return;
     }
     const Stretch stretch{def.at, def.at + def.Number("length", {2, 60}, move == kHold ? 8 : 30)};
+    if (move == kWide) return site.framing->wides.push_back(stretch);
     if (move == kWatch) return AddWatch(site, stretch, def.Number("height", {-20, 40}, 4));
     site.AddTrigger(stretch.from, {.triggerType = TRIGGERTYPE::StopCamera});
     site.AddTrigger(stretch.to, {.triggerType = TRIGGERTYPE::StartCamera});

@@ -265,6 +265,7 @@ void Props::Rockfall(LevelSite& site, const PropDef& def) {
         ModelChute(m, rock);
     }));
     site.verges.push_back({{def.at - 5, def.at + 5}, Verge::Crossing});
+    site.ShowEarly(def.at);
     site.Cue(def.at, def.Number("lead", {5, 150}, 48), [boulder = Ref(boulder)] { Roll(*boulder); });
 }
 
@@ -303,5 +304,6 @@ void Props::Crossing(LevelSite& site, const PropDef& def) {
     Binding close = Bind(train, &TrainMove::MoveTrain);
     Animator& gate = AddCrossingGate(site, def.at - 3.6f, (kApproach + cars * kCarLength + 1.5f) / speed + 0.3f);
     close.Add(Bind(gate, &Animator::SetTrigger, "Close"));
+    site.ShowEarly(def.at);
     site.Cue(def.at, def.Number("lead", {10, 150}, 50), close);
 }
