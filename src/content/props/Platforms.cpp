@@ -1,4 +1,5 @@
 #include "content/levels/CameraFraming.h"
+#include "content/props/Ferry.h"
 #include "content/props/PropKit.h"
 #include "content/props/Props.h"
 #include "gameplay/AmbientMotion.h"
@@ -133,20 +134,20 @@ Action Turn(SceneObject& object, MOVETYPE type, float degreesLeft, float seconds
     return Bind(motor, &MoveRigibody::Move, seconds);
 }
 
-/// A deck that waits at the near lip, and goes to the far one once the bike is aboard.
-SceneObject& AddFerry(const LevelSite& site, const PropDef& def, float length, float usualSeconds) {
+/// A hanging deck that waits at the near lip, and goes with the bike to the far one.
+Ferry& AddFerry(const LevelSite& site, const PropDef& def) {
     const Piece& gap = def.piece;
+    const float length = def.Number("length", {4, gap.length - 1}, std::min(16.0f, gap.length - 1));
     SceneObject& deck = AddDeck(site, gap, length, length / 2);
-    const Vec3 way = site.track->Point(gap.End() - length / 2, gap.base + gap.rise) - deck.Position();
-    site.Cue(gap.start + std::min(2.5f, length / 2), 0, Slide(deck, way, ReadSeconds(def, usualSeconds)));
-    return deck;
-}
-
-SceneObject& AddHangingFerry(const LevelSite& site, const PropDef& def) {
-    const float length = def.Number("length", {4, def.piece.length}, std::min(14.0f, def.piece.length));
-    SceneObject& deck = AddFerry(site, def, length, std::max(1.0f, (def.piece.length - length) / 10));
     Dress(deck, [=](MeshBuilder& m) { ModelSling(m, length); });
-    return deck;
+    site.framing->chases.push_back({gap.start - 6, gap.End() - length / 2});
+
+    auto& ferry = deck.Add<Ferry>();
+    ferry.from = deck.Position();
+    ferry.to = site.track->Point(gap.End() - length / 2, gap.base + gap.rise);
+    ferry.topSpeed = def.Number("speed", {3, 25}, 11);
+    ferry.berth = -length / 8;
+    return ferry;
 }
 
 void AddGantry(LevelSite& site, const Piece& gap) {
@@ -159,19 +160,27 @@ void AddGantry(LevelSite& site, const Piece& gap) {
 }  // namespace
 
 void Props::Lift(LevelSite& site, const PropDef& def) {
-    const float length = def.piece.length;
-    SceneObject& deck = AddFerry(site, def, length, std::max(0.6f, std::abs(def.piece.rise) / 4));
-    Dress(deck, [=](MeshBuilder& m) { ModelRams(m, length); });
+    constexpr float kAboard = 2.5f;
+    const Piece& gap = def.piece;
+    SceneObject& deck = AddDeck(site, gap, gap.length, gap.length / 2);
+    Dress(deck, [length = gap.length](MeshBuilder& m) { ModelRams(m, length); });
+    const float seconds = ReadSeconds(def, std::max(0.6f, std::abs(gap.rise) / 4));
+    site.Cue(gap.start + std::min(kAboard, gap.length / 2), 0, Slide(deck, kUp * gap.rise, seconds));
 }
 
 void Props::Crane(LevelSite& site, const PropDef& def) {
     const float rope = kJibHeight - kSlingHeight + std::abs(def.piece.rise);
-    Dress(AddHangingFerry(site, def), [=](MeshBuilder& m) { ModelHoist(m, rope); });
+    Ferry& ferry = AddFerry(site, def);
+    Dress(ferry.Object(), [=](MeshBuilder& m) { ModelHoist(m, rope); });
+    ferry.motor = AddLoop(ferry.Object(), "PlatformMove", 30);
+    ferry.motor->SetEnabled(false);
     AddGantry(site, def.piece);
 }
 
 void Props::Helicopter(LevelSite& site, const PropDef& def) {
-    SceneObject& deck = AddHangingFerry(site, def);
+    Ferry& ferry = AddFerry(site, def);
+    ferry.arc = def.Number("height", {0, 12}, 0);
+    SceneObject& deck = ferry.Object();
     SceneObject& helicopter =
         AddModel(deck, "Helicopter", MeshOf<ModelHelicopter>(), {0, kSlingHeight + 1.3f, 0}).Object();
     helicopter.SetLocalEuler({0, 0, -5});
@@ -181,7 +190,6 @@ void Props::Helicopter(LevelSite& site, const PropDef& def) {
     tail.SetLocalScale({0.2f, 1, 0.2f});
     tail.Add<Rotor>().rotorSpeed = 1700;
     AddLoop(helicopter, "Helicopter", 12);
-    site.framing->chases.push_back({def.piece.start - 12, def.piece.End()});
 }
 
 void Props::SwingDeck(LevelSite& site, const PropDef& def) {
