@@ -160,11 +160,12 @@ private:
     void Strew(const Scatter& scatter) {
         if (!scatter.levels.Has(level_)) return;
         const Range stretch = Stretch(std::max(std::abs(scatter.depth.low), std::abs(scatter.depth.high)));
+        const bool inGroves = scatter.habitat == kInGroves;
         const float groveOffset = random_.Range(0, 500);
-        const int count = (stretch.high - stretch.low) / 100 * scatter.per100m * (scatter.inGroves ? 2 : 1);
+        const int count = (stretch.high - stretch.low) / 100 * scatter.per100m * (inGroves ? 2 : 1);
         for (int i = 0; i < count; ++i) {
             const Vec2 place{stretch.Pick(random_), scatter.depth.Pick(random_)};
-            if (scatter.inGroves && land_.Noise(place + groveOffset, 14 + scatter.depth.high / 4) < 0) continue;
+            if (inGroves && land_.Noise(place + groveOffset, 14 + scatter.depth.high / 4) < 0) continue;
             TryToPlace(scatter, place);
         }
     }
@@ -174,7 +175,8 @@ private:
         const Plot plot{{place.x - radius, place.x + radius}, {place.y - radius, place.y + radius}};
         if (!IsVacant(plot)) return;
         Vec3 position = land_.Surface(place.x, place.y);
-        if (land_.IsSea(position) != scatter.afloat) return;
+        const bool afloat = scatter.habitat == kAfloat;
+        if (land_.IsSea(position) != afloat) return;
         if (radius > 0) {
             // Down to the lower side of a slope, so that no edge hangs in the air.
             const float foot = radius * 0.6f;
@@ -184,8 +186,9 @@ private:
             position.y = std::min(position.y, lowest);
         }
         const Tier tier = radius > 0 || TierAt(place.y) != Tier::Near ? TierAt(place.y) : Tier::Cover;
-        const Placement placement{position, {0, random_.Range(-scatter.turn, scatter.turn), 0}, Vec3(scale)};
-        pieces_.push_back({tier, placement, radius * 2 + scale * 2, Seeded(scatter.model)});
+        const float turn = afloat ? 6 : 180;
+        const Placement placement{position, {0, random_.Range(-turn, turn), 0}, Vec3(scale)};
+        pieces_.push_back({tier, placement, radius * 2 + scale * 2, Seeded(scatter.model), {}, afloat});
         if (radius > 0.6f && tier == Tier::Near) taken_.push_back(plot);
     }
 

@@ -14,6 +14,7 @@ struct Piece {
     float reach;  ///< no part of it is further sideways from its origin
     Mesh::Recipe model;
     Rotor rotor;
+    bool ridesSwell = false;
 };
 
 /// Decides where everything of a theme stands in one level. Nothing is modelled yet.

@@ -43,6 +43,14 @@ private:
     float speed_;
 };
 
+/// Rocks what floats.
+class Swell : public Component {
+    void OnUpdate() override {
+        const double phase = Time::Now() * 1.7;
+        Object().SetLocalPosition({0.14 * std::cos(phase * 0.6), 0.04 + 0.04 * std::sin(phase), 0});
+    }
+};
+
 /// Keeps the weather where the camera is about to look.
 class CameraEscort : public Component {
     void OnLateUpdate() override {
@@ -118,20 +126,22 @@ MeshRef Merged(std::vector<Piece> pieces, float tallest) {
 }
 
 void AddPieces(SceneObject& root, std::vector<Piece> pieces) {
-    std::map<std::tuple<Tier, int, int>, std::vector<Piece>> chunks;
+    std::map<std::tuple<Tier, bool, int, int>, std::vector<Piece>> chunks;
     for (Piece& piece : pieces) {
         if (piece.rotor.model) AddRotor(root, piece);
         const Vec3 cell = glm::floor(piece.placement.position / kTierRules[static_cast<int>(piece.tier)].cell);
-        chunks[{piece.tier, cell.x, cell.z / 2}].push_back(std::move(piece));
+        chunks[{piece.tier, piece.ridesSwell, cell.x, cell.z / 2}].push_back(std::move(piece));
     }
 
+    SceneObject& swell = root.AddChild("Swell").Add<Swell>().Object();
     const MaterialRef solid = MakeMaterial({.name = "Scenery"});
     const MaterialRef cloud = MakeMaterial({.name = "Cloud", .glow = 1, .fogged = false});
     for (auto& [key, chunk] : chunks) {
         const Tier tier = std::get<Tier>(key);
         const TierRule& rule = kTierRules[static_cast<int>(tier)];
         const MeshRef mesh = Merged(std::move(chunk), rule.tallest);
-        MeshRenderer& renderer = AddModel(root, "Dressing", mesh, Vec3(0), tier == Tier::Cloud ? cloud : solid);
+        SceneObject& parent = std::get<bool>(key) ? swell : root;
+        MeshRenderer& renderer = AddModel(parent, "Dressing", mesh, Vec3(0), tier == Tier::Cloud ? cloud : solid);
         renderer.castShadows = rule.castsShadows;
         renderer.receiveShadows = rule.receivesShadows;
         renderer.drawDistance = rule.drawDistance;

@@ -67,6 +67,12 @@ struct Run {
     LevelSet levels;
 };
 
+enum Habitat {
+    kAnywhere,  ///< on land, turned any way
+    kInGroves,  ///< the same, but in clumps
+    kAfloat,    ///< on the sea, lying along the track and riding the swell
+};
+
 /// Things strewn at random.
 struct Scatter {
     Model model;
@@ -75,10 +81,8 @@ struct Scatter {
     Range scale{0.8f, 1.25f};
     /// At scale 1. What has none is ground cover: it may overlap, casts no shadow and is drawn only near by.
     float radius = 0;
-    bool inGroves = false;
-    bool afloat = false;
+    Habitat habitat = kAnywhere;
     LevelSet levels;
-    float turn = 180;  ///< degrees, either way
 };
 
 /// A chain of far shapes all round the level. Its model is about 1 high and 1 in radius.
