@@ -92,6 +92,12 @@ int CurrencyManager::Sum(int balance, int amount) {
     return Saturated(static_cast<double>(balance) + amount);
 }
 
+void CurrencyManager::Credit(CURRENCY currency, int amount) {
+    if (currency == CURRENCY::Money) SetMoney(Sum(Money(), amount));
+    if (currency == CURRENCY::Diamond) SetDiamond(Sum(Diamond(), amount));
+    if (currency == CURRENCY::Energy) SetEnergy(Sum(Energy(), amount));
+}
+
 void CurrencyManager::SubtractEnergy(int sub) {
     if (Energy() == 0 || GameManager::Instance().unlockAllItems) return;
     SetEnergy(Saturated(std::max(0.0, static_cast<double>(Energy()) - sub)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Singleton.h"
+#include "framework/CURRENCY.h"
 #include "platform/time/DateTime.h"
 
 /// The player's coins, diamonds and energy, and the wall-clock countdown that gives energy back.
@@ -8,10 +9,10 @@
 class CurrencyManager : public ZorvGame::Ultilities::Singleton<CurrencyManager> {
 public:
     int coutnDownMinute = 5;       ///< minutes for one unit of energy
-    DateTime timeOffSet;         ///< when the running countdown began
-    DateTime timeStartUp;        ///< when the time away was caught up
-    DateTime timeLastClose;      ///< what that was measured from
-    DateTime nextFiveMinute;     ///< when the running countdown is due
+    DateTime timeOffSet;           ///< when the running countdown began
+    DateTime timeStartUp;          ///< when the time away was caught up
+    DateTime timeLastClose;        ///< what that was measured from
+    DateTime nextFiveMinute;       ///< when the running countdown is due
     double curremtAddTime = 0;     ///< what is left of it
     Ref<SceneObject> textCountTp;  ///< the countdown's panel, which drops into view while it runs
     Vec3 textCountTpInitPos{0};
@@ -29,6 +30,8 @@ public:
     static void SetEnergy(int value);
     /// `balance + amount`, stopping at the limits of an integer. Use it for every credit.
     static int Sum(int balance, int amount);
+    /// Raises that balance at once. What is not a balance is ignored.
+    static void Credit(CURRENCY currency, int amount);
 
     /// Never goes below 0, and costs nothing while all items are unlocked.
     void SubtractEnergy(int sub);

@@ -85,10 +85,7 @@ void GUIManager::OnAppQuit() {
 }
 
 void GUIManager::Credit(const FlyIn& flyIn) {
-    using Bank = CurrencyManager;
-    if (flyIn.currency == CURRENCY::Money) Bank::SetMoney(Bank::Sum(Bank::Money(), flyIn.value));
-    if (flyIn.currency == CURRENCY::Diamond) Bank::SetDiamond(Bank::Sum(Bank::Diamond(), flyIn.value));
-    if (flyIn.currency == CURRENCY::Energy) Bank::SetEnergy(Bank::Sum(Bank::Energy(), flyIn.value));
+    CurrencyManager::Credit(flyIn.currency, flyIn.value);
 }
 
 void GUIManager::MoneyEffect(Vec3 whereTo, int moneyToAdd) {

@@ -6,6 +6,7 @@
 #include "content/models/RiderModel.h"
 #include "content/scenes/ButtonTable.h"
 #include "content/screens/Screens.h"
+#include "content/store/Products.h"
 #include "economy/CurrencyManager.h"
 #include "framework/GUIManager.h"
 #include "framework/GameManager.h"
@@ -93,6 +94,7 @@ void BuildScene() {
     managers.Add<CameraManager>();
     managers.Add<PoolingManager>();
     managers.Add<CurrencyManager>();
+    AddPurchasing(managers);
 }
 
 }  // namespace

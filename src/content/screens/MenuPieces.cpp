@@ -33,3 +33,7 @@ SmallPopup& AddOwnGroup(Ui screen, std::string name, const std::vector<ElementDe
     popup.popups = PopupGroup(layer, elements);
     return popup;
 }
+
+ElementDef PoppingElement(std::string name, std::function<void(Ui)> build, Vec2 at, Vec2 size) {
+    return {std::move(name), std::move(build), Motion::Pop(), Anchor::Centre, at, size};
+}

@@ -15,3 +15,5 @@ void AddMenuHeading(Ui screen, const std::string& title, const std::string& subt
 UiGraphic& AddRatingStar(Ui row, float size);
 /// A screen's own group, whose elements are made on a new layer of it.
 ZorvGame::Ultilities::SmallPopup& AddOwnGroup(Ui screen, std::string name, const std::vector<ElementDef>& elements);
+/// An element that springs up with its middle `at`, from the middle of the screen.
+ElementDef PoppingElement(std::string name, std::function<void(Ui)> build, Vec2 at, Vec2 size);

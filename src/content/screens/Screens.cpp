@@ -10,6 +10,9 @@ void AddScreens(ScreenSet& screens) {
     AddLevelBanner(screens);
     AddFinishScreen(screens);
     AddCrashScreens(screens);
+    AddTryBikeScreen(screens);
+    AddDonateScreen(screens);
+    AddStoreScreen(screens);
     AddRaceHud(screens);
     AddTutorialOverlay(screens);
     AddPauseScreen(screens);

@@ -4,7 +4,7 @@
 
 #include "platform/core/EnumNames.h"
 
-NAMED_ENUM(RuntimePlatform, Linux, Android, IPhone, MacOS, Windows);
+NAMED_ENUM(RuntimePlatform, Linux, Android, IPhone, MacOS, Windows, WindowsStore, TvOS);
 NAMED_ENUM(Reachability, None, Carrier, LocalNetwork);
 
 /// The machine and the app. The section "device" of services.json can make it pass for another:

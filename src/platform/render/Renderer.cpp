@@ -12,6 +12,7 @@ namespace {
 
 struct RenderState {
     std::function<void(Vec2i)> overlay;
+    std::vector<Action> preparations;
     int mipLimit = 0;
     RenderStats stats;
 };
@@ -83,21 +84,31 @@ private:
     std::optional<RenderTarget> samples_, beforeEffects_, picture_;
 };
 
+const RenderTarget& DrawScreen() {
+    for (const Action& prepare : std::exchange(PerRun<RenderState>().preparations, {}))
+        Engine::Guard("picture", prepare);
+    return PerRun<Painter>().Draw(Camera::Main().Get(), Screen::Size(), true);
+}
+
 }  // namespace
 
 void Renderer::DrawFrame() {
-    PerRun<Painter>().Draw(Camera::Main().Get(), Screen::Size(), true).CopyToWindow();
+    DrawScreen().CopyToWindow();
 }
 
 Image Renderer::Capture() {
     Display::OpenOffscreen();
-    return PerRun<Painter>().Draw(Camera::Main().Get(), Screen::Size(), true).Read();
+    return DrawScreen().Read();
 }
 
 Image Renderer::Capture(const Camera& camera, Vec2i size) {
     Display::OpenOffscreen();
     const bool withOverlay = std::ranges::any_of(camera.stack, [](const Ref<Camera>& over) { return bool(over); });
     return PerRun<Painter>().Draw(&camera, size, withOverlay).Read();
+}
+
+void Renderer::BeforeNextPicture(Action work) {
+    PerRun<RenderState>().preparations.push_back(std::move(work));
 }
 
 void Renderer::SetOverlay(std::function<void(Vec2i)> draw) {

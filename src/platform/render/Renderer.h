@@ -25,6 +25,10 @@ Image Capture();
 /// What that camera sees, at any size. The overlay is in it only when the camera's stack holds a camera.
 Image Capture(const Camera& camera, Vec2i size);
 
+/// Calls `work` before the screen is next drawn, so never in a run that draws nothing. It may capture cameras: this is
+/// how a picture of a model is made for the UI.
+void BeforeNextPicture(std::function<void()> work);
+
 /// Sets the run's overlay pass. It is called with the target bound and the viewport set to `pixels`, with depth test,
 /// face culling, scissor and blending off. It may leave any state but the target changed.
 void SetOverlay(std::function<void(Vec2i pixels)> draw);

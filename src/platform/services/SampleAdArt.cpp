@@ -1,10 +1,13 @@
 #include "platform/services/SampleAdArt.h"
 
 #include "platform/core/Engine.h"
+#include "platform/services/PlainUi.h"
 #include "platform/ui/UiControls.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
+
+using namespace PlainUi;
 
 namespace {
 
@@ -21,8 +24,6 @@ constexpr Product kProducts[] = {
     {Icon::Sun, "Island holidays", "Sun, sand and no speed limit", Color::Hex(0x1FB5B0), Color::Hex(0x0D5A7A)},
 };
 
-constexpr Color kMarkColor = Color::Hex(0xFFD84A);
-constexpr Color kDarkText = Color::Hex(0x23232B);
 constexpr Color kShade = kBlack.WithAlpha(0.4f);
 constexpr Color kSoftText = kWhite.WithAlpha(0.85f);
 
@@ -31,18 +32,6 @@ const Product& NextProduct() {
         std::size_t count = 0;
     };
     return kProducts[PerRun<Turn>().count++ % std::size(kProducts)];
-}
-
-SceneObject& AddBox(SceneObject& parent, std::string name, const RectDef& place, Color color, float radius) {
-    SceneObject& box = UiRect::Create(parent, std::move(name), place).Object();
-    box.Add<UiImage>(BoxStyle{.top = color, .bottom = color, .radius = radius});
-    return box;
-}
-
-UiText& AddText(SceneObject& parent, std::string text, float size, Color color,
-                const RectDef& place = RectDef::At(Anchor::Fill)) {
-    const TextStyle style{.size = size, .italic = false, .top = color, .bottom = color};
-    return UiRect::Create(parent, "Text", place).Object().Add<UiText>(std::move(text), style);
 }
 
 void AddGround(SceneObject& area, const Product& product, float radius) {

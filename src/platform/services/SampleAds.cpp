@@ -4,12 +4,14 @@
 
 #include "platform/core/Engine.h"
 #include "platform/device/Screen.h"
+#include "platform/services/PlainUi.h"
 #include "platform/services/SampleAdArt.h"
 #include "platform/time/Time.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/UiControls.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+
+using PlainUi::CreateCanvas;
 
 namespace {
 
@@ -19,12 +21,6 @@ const AdValue kViewValue{100, "USD"};
 
 /// Real seconds between a view's load and its first showing, in which its owner can still hide it.
 constexpr double kRevealDelay = 0.15;
-
-SceneObject& CreateCanvas(std::string name, int sortOrder) {
-    SceneObject& canvas = Canvas::Create(std::move(name), sortOrder).Object();
-    canvas.KeepAcrossScenes();
-    return canvas;
-}
 
 class FullScreenSample : public Component {
 public:
