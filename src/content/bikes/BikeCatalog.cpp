@@ -32,7 +32,7 @@ std::vector<BikeSpec> MakeRows() {
     return {
         {.name = "Bike_01",
          .displayName = "Dust Devil",
-         .skins = Skins(1, {{0xFF6A13, 0xF5F5F0}, {0x2F7BFF, 0xFFD23F}, {0x49C93B, 0x23262E}})},
+         .skins = Skins(1, {{0xFF6A13, 0xF5F5F0}, {0x2F7BFF, 0xFFD23F}, {0x7A3CE0, 0xC6F432}})},
         {.name = "Bike_02",
          .displayName = "Grasshopper",
          .price = 2200,
@@ -91,7 +91,7 @@ std::vector<BikeSpec> MakeRows() {
                       .grip{0.46f, 0.82f, 0.3f},
                       .peg{-0.22f, 0.06f, 0.25f}},
          .tuning = {.wheelSpeed = 50.5f, .pull = 5.5f, .accelerationTime = 0.3f, .flipRate = 7.8f, .grip = 5.2f},
-         .skins = Skins(7, {{0x2A2F45, 0x2EF2FF}, {0xF5F5F0, 0xFF3D9A}, {0xF0B429, 0x23262E}})},
+         .skins = Skins(7, {{0x2A2F45, 0x2EF2FF}, {0xF5F5F0, 0xFF3D9A}, {0xF0B429, 0xA64DFF}})},
     };
 }
 

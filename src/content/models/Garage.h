@@ -7,13 +7,15 @@ class Light;
 /// The set of the scene "Home". The cameras look at it from the +z side, so +x is on the left of the screen.
 namespace Garage {
 
-// Where the models stand, on the ground, and how far each is turned about y from facing +x, in degrees.
-inline const Vec3 kBikeSpot{0, 0, 0};
-inline const Vec3 kRiderSpot{2.1f, 0, -0.2f};
-inline constexpr float kBikeYaw = 200;
+// Where the models stand, and how far the rider is turned about y from facing +x, in degrees.
+inline const Vec3 kBikeSpot{0, 0.14f, 0};
+inline const Vec3 kRiderSpot{2.35f, 0.08f, -0.75f};
 inline constexpr float kRiderYaw = 268;
 
 /// Builds the room and its air under `root`, and returns the light that casts its shadows.
 Light& Build(SceneObject& root);
+
+/// Adds the deck at `kBikeSpot`, which swings slowly to and fro, and returns an empty child of it for the bikes.
+SceneObject& AddTurntable(SceneObject& root);
 
 }  // namespace Garage

@@ -6,7 +6,7 @@
 #include "platform/scene/SceneObject.h"
 
 /// A rider faces +x, with y up and the left side at +z. Each bone's origin is its middle, and its axes are those of the
-/// rider standing straight with the arms hanging. Hands and boots belong to the lower arms and legs.
+/// rider standing straight with the arms hanging. Hands belong to the lower arms, and feet hang on the lower legs.
 NAMED_ENUM(Bone, Pelvis, Torso, Head, UpperArmL, LowerArmL, UpperArmR, LowerArmR, UpperLegL, LowerLegL, UpperLegR,
            LowerLegR);
 
@@ -18,7 +18,8 @@ inline constexpr float kHeadRadius = 0.21f;
 inline constexpr float kUpperArm = 0.33f;
 inline constexpr float kLowerArm = 0.35f;  ///< to the middle of the fist
 inline constexpr float kUpperLeg = 0.44f;
-inline constexpr float kLowerLeg = 0.5f;  ///< to the sole
+inline constexpr float kLowerLeg = 0.5f;       ///< to the sole
+inline constexpr float kAnkle = 0.12f;         ///< above the sole
 inline constexpr float kShoulderDrop = 0.08f;  ///< below the neck
 inline constexpr float kShoulderOut = 0.23f;
 inline constexpr float kHipOut = 0.12f;
@@ -48,10 +49,13 @@ public:
     explicit RiderSkeleton(SceneObject& parent);
 
     SceneObject& operator[](Bone bone) const { return *bones_[static_cast<int>(bone)]; }
+    /// 0 is the left one. Its origin is the ankle.
+    SceneObject& Foot(int side) const { return *feet_[side]; }
     void Pose(const RiderPose& pose) const;
 
 private:
-    void PoseLimb(Bone upper, Bone lower, Vec3 root, Vec3 target, Vec3 bend, float bendSide) const;
+    void PoseLimb(Bone upper, Bone lower, Vec3 root, Vec3 target, Vec3 bend) const;
 
     std::vector<Ref<SceneObject>> bones_;
+    std::array<Ref<SceneObject>, 2> feet_;
 };

@@ -32,14 +32,9 @@ struct View {
     Vec3 from, at;
 };
 
-const View kMainView{{-0.9f, 1.9f, 7.4f}, {0.75f, 0.85f, 0}};
-const View kBikeView{Garage::kBikeSpot + Vec3(-1.0f, 1.45f, 5.3f), Garage::kBikeSpot + Vec3(0, 0.74f, 0)};
-const View kRiderView{Garage::kRiderSpot + Vec3(0.2f, 1.4f, 6.3f), Garage::kRiderSpot + Vec3(0, 1.04f, 0)};
-
-/// On a tall screen the view widens with the canvas, so the models keep their place among the buttons.
-float FieldOfView() {
-    return 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * Screen::CanvasSize().y / 1080));
-}
+const View kMainView{{0.9f, 1.6f, 7.0f}, {0.85f, 1.15f, 0}};
+const View kBikeView{Garage::kBikeSpot + Vec3(0.5f, 1.35f, 4.8f), Garage::kBikeSpot + Vec3(0, 0.68f, 0)};
+const View kRiderView{Garage::kRiderSpot + Vec3(-0.2f, 1.3f, 6.1f), Garage::kRiderSpot + Vec3(0, 1.22f, 0)};
 
 VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
     SceneObject& target = root.AddChild(name + " Target", view.at);
@@ -121,12 +116,6 @@ SceneObject& AddRider(SceneObject& stand, const RiderSpec& row) {
     return model;
 }
 
-SceneObject& AddStand(SceneObject& root, std::string name, Vec3 spot, float yaw) {
-    SceneObject& stand = root.AddChild(std::move(name), spot);
-    stand.SetEuler({0, yaw, 0});
-    return stand;
-}
-
 ParticleSettings Confetti() {
     return {.shape = ParticleShape::Confetti,
             .playOnEnable = false,
@@ -182,9 +171,10 @@ void BuildHome() {
     data.homeUI = AddCelebration(root);
     AddCameras(root, data);
 
-    SceneObject& bikes = AddStand(root, "Bikes", Garage::kBikeSpot, Garage::kBikeYaw);
+    SceneObject& bikes = Garage::AddTurntable(root);
     for (const BikeSpec& row : BikeCatalog::All()) data.bikesHome.emplace_back(AddBike(bikes, row));
-    SceneObject& riders = AddStand(root, "Riders", Garage::kRiderSpot, Garage::kRiderYaw);
+    SceneObject& riders = root.AddChild("Riders", Garage::kRiderSpot);
+    riders.SetEuler({0, Garage::kRiderYaw, 0});
     for (const RiderSpec& row : RiderCatalog::All()) data.charHome.emplace_back(AddRider(riders, row));
 }
 

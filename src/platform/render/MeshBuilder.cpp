@@ -235,18 +235,20 @@ void MeshBuilder::AddPolygon(const Vec3* corners, int count) {
 }
 
 /// Each ring's `AreaNormal` must point towards the next ring.
-void MeshBuilder::AddSkin(const Rings& rings) {
-    if (state_.smooth) return AddSmoothSkin(rings);
+void MeshBuilder::AddSkin(const Rings& rings, const QuadPaint& paint) {
+    if (state_.smooth) return AddSmoothSkin(rings, paint);
     for (int band = 0; band + 1 < std::ssize(rings); ++band) {
         for (int side = 0; side < std::ssize(rings[0]); ++side) {
+            if (paint) Use(paint(band, side));
             AddPolygon(SkinFaces::Corners(rings, band, side).data(), 4);
         }
     }
 }
 
-void MeshBuilder::AddSmoothSkin(const Rings& rings) {
+void MeshBuilder::AddSmoothSkin(const Rings& rings, const QuadPaint& paint) {
     struct Shared {
         Vec3 normal{0};
+        Paint paint;
         std::optional<std::uint32_t> index;
     };
     const SkinFaces faces(rings);
@@ -256,11 +258,14 @@ void MeshBuilder::AddSmoothSkin(const Rings& rings) {
         const int ring = band + (bandStep > 0), point = (side + (sideStep > 0)) % sides;
         const Vec3 normal = faces.CornerNormal(band, side, bandStep, sideStep);
         Shared& last = lastAtPoint[ring * sides + point];
-        if (!last.index || !Coincide(last.normal, normal)) last = {normal, AddVertex(rings[ring][point], normal)};
+        if (!last.index || !Coincide(last.normal, normal) || last.paint != state_.paint) {
+            last = {normal, state_.paint, AddVertex(rings[ring][point], normal)};
+        }
         return *last.index;
     };
     for (int band = 0; band + 1 < std::ssize(rings); ++band) {
         for (int side = 0; side < sides; ++side) {
+            if (paint) Use(paint(band, side));
             const std::array quad{corner(band, side, -1, -1), corner(band, side, -1, 1), corner(band, side, 1, 1),
                                   corner(band, side, 1, -1)};
             AddTriangle(quad[0], quad[1], quad[2]);

@@ -20,6 +20,7 @@ struct Paint {
     constexpr Paint Glossy(float amount = 0.6f) const { return With(&Paint::gloss, amount); }
     constexpr Paint Glowing(float amount = 1) const { return With(&Paint::glow, amount); }
     constexpr Paint Shade(float factor) const { return With(&Paint::color, color.Shade(factor)); }
+    bool operator==(const Paint&) const = default;
 
 private:
     template <class T>
@@ -51,6 +52,8 @@ class MeshBuilder {
 public:
     using Part = std::function<void()>;
     using Outline = std::vector<Vec2>;
+    /// The paint of the quad that starts at point `side` of ring `band`.
+    using QuadPaint = std::function<Paint(int band, int side)>;
 
     MeshBuilder& Use(Paint paint);
     /// Round shapes show their facets (the default), or blend them. Sharp creases stay sharp.
@@ -99,7 +102,8 @@ public:
     /// The same, with a radius for each point.
     MeshBuilder& Tube(const std::vector<Vec3>& path, const std::vector<float>& radii, int sides = 6);
     /// A skin over closed rings of equally many points, with both ends closed: a tank, a hull, a torso.
-    MeshBuilder& Loft(const std::vector<std::vector<Vec3>>& rings);
+    /// With `paint`, each end takes after the quads next to it.
+    MeshBuilder& Loft(const std::vector<std::vector<Vec3>>& rings, const QuadPaint& paint = {});
     /// Block capitals, digits and a few signs, centred on `centre`, to be read from the +z side. Flat without `depth`.
     MeshBuilder& Text(std::string_view text, Vec3 centre, float height, float depth = 0);
     static float TextWidth(std::string_view text, float height);
@@ -147,8 +151,8 @@ private:
     std::uint32_t AddVertex(Vec3 position, Vec3 normal);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void AddPolygon(const Vec3* corners, int count);
-    void AddSkin(const Rings& rings);
-    void AddSmoothSkin(const Rings& rings);
+    void AddSkin(const Rings& rings, const QuadPaint& paint = {});
+    void AddSmoothSkin(const Rings& rings, const QuadPaint& paint);
     void AddCap(const std::vector<Vec3>& ring, Vec3 facing);
 
     State state_;

@@ -12,7 +12,8 @@ namespace {
 std::vector<Vec3> CutRectangle(Vec3 centre, Vec2 half, float cut = 0) {
     const Vec2 inner = half - cut;
     std::vector<Vec3> ring;
-    for (const Vec2 p : {Vec2(half.x, inner.y), Vec2(inner.x, half.y), Vec2(-inner.x, half.y), Vec2(-half.x, inner.y)}) {
+    for (const Vec2 p :
+         {Vec2(half.x, inner.y), Vec2(inner.x, half.y), Vec2(-inner.x, half.y), Vec2(-half.x, inner.y)}) {
         ring.push_back(centre + Vec3(p.x, 0, p.y));
     }
     for (int i = 0; i < 4; ++i) ring.push_back(2.0f * centre - ring[i]);
@@ -195,7 +196,7 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, const std::vector<
     return Loft(rings);
 }
 
-MeshBuilder& MeshBuilder::Loft(const Rings& rings) {
+MeshBuilder& MeshBuilder::Loft(const Rings& rings, const QuadPaint& paint) {
     if (rings.size() < 2 || rings[0].size() < 3) return *this;
     float volume = 0;
     for (std::size_t i = 1; i < rings.size(); ++i) {
@@ -204,10 +205,15 @@ MeshBuilder& MeshBuilder::Loft(const Rings& rings) {
     }
     Rings ordered = rings;
     if (volume < 0) std::ranges::reverse(ordered);
-    AddSkin(ordered);
-    AddCap(ordered.front(), -AreaNormal(ordered.front()));
-    AddCap(ordered.back(), AreaNormal(ordered.back()));
-    return *this;
+    const Paint outer = state_.paint;
+    const int lastBand = rings.size() - 2;
+    const auto paintOf = [&](int band, int side) {
+        return paint ? paint(volume < 0 ? lastBand - band : band, side) : outer;
+    };
+    AddSkin(ordered, paintOf);
+    Use(paintOf(0, 0)).AddCap(ordered.front(), -AreaNormal(ordered.front()));
+    Use(paintOf(lastBand, 0)).AddCap(ordered.back(), AreaNormal(ordered.back()));
+    return Use(outer);
 }
 
 std::vector<Vec2> Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps) {
