@@ -18,11 +18,11 @@ constexpr float kHalfWidth = 14, kHeight = 6, kFront = 7;
 constexpr float kDado = 1.1f;  ///< the height of the wall's painted foot
 constexpr float kDoorLeft = -2.9f, kDoorRight = -6.5f, kDoorHeight = 3;
 constexpr float kDeckRadius = 1.5f, kPodiumRadius = 0.62f;
-const Vec3 kSign{0.1f, 2.5f, kWall + 0.14f};
+const Vec3 kSign{0.1f, 2.72f, kWall + 0.14f};
 const Vec3 kLamps[] = {{3.7f, 3.15f, -3.2f}, {-2.2f, 3.15f, -3.2f}, {7.6f, 3.15f, -3.2f}, {-8.2f, 3.15f, -3.2f}};
 
 constexpr Color kNeonOrange = Color::Hex(0xFF8A1E), kNeonCyan = Color::Hex(0x47D6FF), kLampLight = Color::Hex(0xFFD9A0);
-constexpr Paint kNavy = 0x222C4E, kGirder = 0x39425C, kYellow = 0xFFC933, kBlack = 0x262932, kChalk = 0xE8E6E0;
+constexpr Paint kNavy = 0x3A58A8, kGirder = 0x39425C, kYellow = 0xFFC933, kBlack = 0x262932, kChalk = 0xE8E6E0;
 
 /// The renderer has only a sun, so the lamps' pools of light are painted into the room.
 Color Lit(Vec3 place, Color paint) {
@@ -30,8 +30,9 @@ Color Lit(Vec3 place, Color paint) {
         const Vec3 away = (place - centre) / reach;
         return std::exp(-glm::dot(away, away));
     };
-    Color light = Color::Hex(0x6E6C8A) + kLampLight * 0.58f * pool({0.8f, 0, 0}, {3.6f, 2, 2.8f});
+    Color light = Color::Hex(0x77708A) + kLampLight * 0.58f * pool({0.8f, 0, 0}, {3.6f, 2, 2.8f});
     for (const Vec3 lamp : kLamps) light = light + kLampLight * 0.62f * pool({lamp.x, 1.7f, -3.7f}, {1.7f, 1.7f, 1.8f});
+    light = light + kNeonCyan * 0.75f * pool({kSign.x, 0.9f, kWall}, {1.5f, 1.1f, 0.8f});
     light = light + kNeonOrange * 0.5f * pool({(kDoorLeft + kDoorRight) / 2, 0, kWall}, {2.2f, 1, 2.6f});
     return (paint * light).WithAlpha(paint.a);
 }
@@ -47,7 +48,7 @@ void Floor(MeshBuilder& m) {
     constexpr float kTile = 0.8f;
     for (int row = 0; kWall + row * kTile < kFront; ++row) {
         for (int column = 0; column * kTile < 2 * kHalfWidth; ++column) {
-            m.Use((row + column) % 2 ? 0x737B90 : 0x626A80);
+            m.Use((row + column) % 2 ? 0x8C8C9C : 0x747890);
             m.Panel({(column + 0.5f) * kTile - kHalfWidth, 0, kWall + (row + 0.5f) * kTile}, Vec2(kTile), kUp);
         }
     }
@@ -111,8 +112,14 @@ void Door(MeshBuilder& m) {
 void Backdrop(MeshBuilder& m) {
     constexpr int kSquares = 20;
     constexpr float kSquare = 0.18f, kWidth = kSquares * kSquare;
-    m.Use(kGirder).Box({kSign.x, 1.65f, kWall}, {kWidth + 0.16f, 3.3f, 0.16f});
-    m.Use(kNavy).Panel({kSign.x, 1.65f, kWall + 0.083f}, {kWidth, 3.14f});
+    m.Use(kGirder).Box({kSign.x, 1.75f, kWall}, {kWidth + 0.16f, 3.5f, 0.16f});
+    m.Use(kNavy.Shade(0.5f)).Panel({kSign.x, 1.75f, kWall + 0.083f}, {kWidth, 3.34f});
+    for (int slat = 0; slat < kSquares; ++slat) {
+        m.Use(kNavy.Shade(slat % 2 ? 1 : 0.9f)).Row(2, kUp * 0.8f, [&] {
+            m.Panel({kSign.x + (slat + 0.5f) * kSquare - kWidth / 2, 0.84f, kWall + 0.086f}, {kSquare - 0.015f, 0.8f});
+        });
+    }
+    m.Use(kNeonOrange).Box({kSign.x, 2.05f, kWall + 0.1f}, {kWidth, 0.05f, 0.04f});
     for (int i = 0; i < 2 * kSquares; ++i) {
         const int column = i / 2, row = i % 2;
         m.Use((column + row) % 2 ? kChalk.Shade(0.8f) : kBlack);
@@ -127,13 +134,13 @@ void Room(MeshBuilder& m) {
         Wall(m);
         Door(m);
         Backdrop(m);
-        m.Use(kGirder).Box({0, 4.2f, kWall + 0.15f}, {2 * kHalfWidth, 0.3f, 0.3f});
+        m.Use(kGirder).Box({0, 4.3f, kWall + 0.15f}, {2 * kHalfWidth, 0.3f, 0.3f});
         m.Use(0xC24A3A)
             .Smooth()
             .Cylinder({-kHalfWidth, 3.9f, kWall + 0.1f}, {kHalfWidth, 3.9f, kWall + 0.1f}, 0.05f, 6)
             .Flat();
         for (const float x : {-11.5f, -6.5f, -1.5f, 3.5f, 8.5f})
-            m.At({{x, 3.95f, kWall + 0.4f}}, [&] { Bunting(m, 5); });
+            m.At({{x, 4.1f, kWall + 0.4f}}, [&] { Bunting(m, 5); });
         for (const Vec3 lamp : kLamps) m.At({lamp}, [&] { PendantLamp(m); });
     });
 }
@@ -188,9 +195,9 @@ void Furniture(MeshBuilder& m) {
 void Sign(MeshBuilder& m) {
     const Mat4 italic{Vec4(kRight, 0), Vec4(-0.18f, 1, 0, 0), Vec4(kForward, 0), Vec4(kSign, 1)};
     m.Transformed(italic, [&] {
-        m.Use(Paint(0xFF6A13).Glowing()).Text("ZORV", {0, 0, 0}, 0.7f, 0.05f);
-        m.Use(Paint(0xFFE9B8).Glowing()).Text("ZORV", {0.015f, 0.018f, 0.04f}, 0.7f);
-        m.Use(Paint(0xB8F2FF).Glowing())
+        m.Use(Paint(0xFF5A13).Glowing()).Text("ZORV", {0, 0, 0}, 0.7f, 0.05f);
+        m.Use(Paint(0xFFC65A).Glowing()).Text("ZORV", {0.015f, 0.018f, 0.04f}, 0.7f);
+        m.Use(Paint(0x6FE4FF).Glowing())
             .Tube({{-1.45f, 0.5f, 0},
                    {1.45f, 0.5f, 0},
                    {1.55f, 0.4f, 0},
@@ -238,7 +245,7 @@ void Halo(MeshBuilder& m, Vec3 centre, Vec2 radii, Color color) {
 }
 
 void Halos(MeshBuilder& m) {
-    Halo(m, kSign + kForward * 0.1f, {2.7f, 1.4f}, kNeonOrange.WithAlpha(0.75f));
+    Halo(m, kSign - kForward * 0.02f, {2.9f, 1.3f}, Color::Hex(0xFF5A28, 0.95f));
     for (const Vec3 lamp : kLamps) Halo(m, lamp + Vec3(0, -0.08f, 0.36f), Vec2(0.8f), kLampLight.WithAlpha(0.7f));
 }
 

@@ -54,8 +54,8 @@ RiderPose Idle(float t) {
                 waving = During(0.68f, 0.92f, t);
     RiderPose pose = Stance();
     pose.pelvis += Vec3(0, 0.01f * bob, 0.035f * sway);
-    pose.torso = Turned(12 * admiring, -3, -3 * sway);
-    pose.head = Turned(48 * admiring + 6 * sway, 10 * admiring + 2.5f * bob, 9 * waving);
+    pose.torso = Turned(-12 * admiring, -3, -3 * sway);
+    pose.head = Turned(6 * sway - 42 * admiring, 10 * admiring + 2.5f * bob, 9 * waving);
     pose.hands[0] = OnBody(pose, {0.06f, 0.06f, 0.3f});
     pose.hands[1] = Lerp(OnBody(pose, {0.12f + 0.03f * sway, -0.11f, -0.4f}),
                          OnBody(pose, {0.3f, 0.85f, -0.56f + 0.1f * Wave(t, 20)}), waving);

@@ -32,9 +32,14 @@ struct View {
     Vec3 from, at;
 };
 
-const View kMainView{{0.9f, 1.6f, 7.0f}, {0.85f, 1.15f, 0}};
-const View kBikeView{Garage::kBikeSpot + Vec3(0.5f, 1.35f, 4.8f), Garage::kBikeSpot + Vec3(0, 0.68f, 0)};
-const View kRiderView{Garage::kRiderSpot + Vec3(-0.2f, 1.3f, 6.1f), Garage::kRiderSpot + Vec3(0, 1.22f, 0)};
+const View kMainView{{0.9f, 1.6f, 6.8f}, {0.8f, 1.2f, 0}};
+const View kBikeView{Garage::kBikeSpot + Vec3(-0.35f, 1.8f, 5.0f), Garage::kBikeSpot + Vec3(0, 0.7f, 0)};
+const View kRiderView{Garage::kRiderSpot + Vec3(-0.2f, 1.3f, 6.4f), Garage::kRiderSpot + Vec3(0, 1.14f, 0)};
+
+/// On a tall screen the view widens with the canvas, so the models keep their place among the buttons.
+float FieldOfView() {
+    return 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * Screen::CanvasSize().y / 1080));
+}
 
 VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
     SceneObject& target = root.AddChild(name + " Target", view.at);
