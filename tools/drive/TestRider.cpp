@@ -21,7 +21,7 @@ constexpr float kNoseUp = 6;          ///< degrees above the slope: the rear whe
 constexpr float kLandingSlack = 9;
 constexpr float kNoseDropRate = 30;  ///< degrees a second, left to itself
 constexpr float kHighestCarry = 35;  ///< degrees of extra nose-up that a long flight may start with
-constexpr float kFlipMargin = 16;  ///< degrees past level: only a whole turn in the air pays
+constexpr float kFlipMargin = 22;  ///< degrees past level: only a whole turn in the air pays
 constexpr float kWheelieSlack = 28;
 
 /// Leans if the bike, left alone, would come to rest more than `slack` away from a pitch that is `error` degrees up.
