@@ -17,7 +17,9 @@ constexpr float kFast = 100;
 /// A short level: a run-up with a checkpoint at its start, the pieces under test, and a run-out.
 class PropTest : public GameTest {
 protected:
-    PropTest() {
+    PropTest() { Begin(); }
+
+    void Begin() {
         game.Level("Level_GasStation_02");
         Scenes::Register("Trial", [this] { BuildLevel(Campaign()[1], LevelFile::Parse("trial", file_)); });
     }
@@ -118,6 +120,25 @@ TEST_P(TrialTest, CrashesARiderAtTheWrongSpeedAndLetsOneAtTheRightSpeedThrough) 
 }
 
 INSTANTIATE_TEST_SUITE_P(, TrialTest, testing::ValuesIn(kTrials), [](const auto& info) { return info.param.name; });
+
+TEST_F(PropTest, TheTestRiderGetsPastWhatNeedsPatienceOnlyWithItsHints) {
+    const struct {
+        std::string pieces, hint;  ///< {0} is just short of the pieces, {1} well into them
+    } cases[] = {
+        {On(kFlat, R"("crossing")"), "pass {0} {1}"},
+        {On(kFlat, R"("rockfall", "seconds": 2.7)"), "stop {0} 2  # it rolls by"},
+        {On(R"("gap", "length": 12)", R"("drawbridge", "from": -60, "lead": 8, "seconds": 4)"), "await {0} {1}"},
+        {On(R"("gap", "length": 16)", R"("swingDeck", "lead": 7)"), "limit {0} {1} 2"},
+    };
+    for (const auto& [pieces, hint] : cases) {
+        SCOPED_TRACE(hint);
+        Load(pieces);
+        const float start = Bike().PlayerPosOnSpline() * Bike().spline->Length() - Distance();
+        ASSERT_THROW(game.Ride(), DriveError);
+        game.Ride(ParseHints(fmt::format(fmt::runtime(hint), start - 5.5f, start + 14)));  // once revived
+        Begin();
+    }
+}
 
 TEST_F(PropTest, AChaseIsTakenUpAgainFromACheckpointWithinIt) {
     Load(R"({"piece": "flat", "length": 150, "props": [{"prop": "train"}, {"prop": "checkpoint", "at": 40}]})" + kLeap);
