@@ -20,9 +20,10 @@ float Glow() {
     return max(finish.y, materialGlow);
 }
 
+// It gathers quickly at first, which lifts what is near off the middle distance, and never hides the whole.
 float FogAt(float range) {
-    float depth = max(range - fogRange.x, 0.0);
-    return fogAmount * depth / (depth + fogRange.y);
+    float depth = pow(max(range - fogRange.x, 0.001) / fogRange.y, 0.75);
+    return fogAmount * depth / (depth + 1.0);
 }
 
 #ifdef SHADOWED

@@ -207,7 +207,7 @@ Theme SnowTheme() {
         // Sky, horizon, sun, its height and heading, haze.
         .hours = {{{0x6C9FD8, 0xF0F6FF, 0xFFF0DC, 44, 140, 620},
                    {0x3F86DC, 0xD8ECFF, 0xFFF3E0, 48, 228, 720},
-                   {0x8FA6C8, 0xE8EEF8, 0xF0ECE8, 46, 146, 330},
+                   {0x7CB0EE, 0xEDF3FC, 0xFAF2EA, 46, 146, 420},
                    {0x5F86CC, 0xFFE3D2, 0xFFDCBC, 32, 134, 620},
                    {0x4A56A8, 0xF2C4D4, 0xF8CCC4, 30, 130, 620}}},
         .terrain = {.hills = 15,

@@ -139,7 +139,7 @@ void BuildConfetti(SceneObject& root) {
 void AddScreenEffects(ScreenSet& screens) {
     ZorvGame::Ultilities::GUIManager& gui = screens.gui;
     // The race's own flashes lie under its HUD.
-    gui.coinEffect = AddFlash(screens.roots.fade, {"CoinFlash", "Flash", Palette::kGold.WithAlpha(0.3f), 90, 0.3f});
+    gui.coinEffect = AddFlash(screens.roots.fade, {"CoinFlash", "Flash", Color::Hex(0xFFF0A8, 0.35f), 90, 0.3f});
     gui.nitroEffect = AddFlash(screens.roots.fade, {"NitroFlash", "Nitro", Palette::kCyan.WithAlpha(0.55f), 200, 1.5f},
                                AddSpeedLines);
     gui.redWarningEffect =
