@@ -1,4 +1,5 @@
 #include "content/bikes/BikeCatalog.h"
+#include "content/models/RiderSkeleton.h"
 #include "drive/TestRider.h"
 #include "framework/GameManager.h"
 #include "gameplay/BikeTest.h"
@@ -56,6 +57,33 @@ TEST(BikeFeel, StandsStillThenRunsSmoothlyToTopSpeedThenStopsAndBacksUp) {
         track.Run(2);
         EXPECT_LT(track.Speed(), -3);
     });
+}
+
+TEST(BikeFeel, TheRiderKeepsHandsOnTheBarAndFeetOnThePegsThroughBothLeans) {
+    for (const BikeSpec& row : BikeCatalog::All()) {
+        SCOPED_TRACE(row.name);
+        TestTrack track({.bike = row.name});
+        BikeController& bike = track.Bike();
+        float handGap = 0, footGap = 0;
+        const auto measure = [&] {
+            const auto gap = [&](const char* bone, float length, Vec3 hold) {
+                const Vec3 end = bike.hips->Object().FindChild(bone)->ToWorld(-kUp * length);
+                return glm::distance(end, bike.body->Object().ToWorld(hold - row.geometry.centre));
+            };
+            using namespace RiderBuild;
+            handGap = std::max(handGap, gap("LowerArmL", kLowerArm / 2, row.geometry.grip));
+            footGap = std::max(footGap, gap("LowerLegL", kLowerLeg / 2 - kAnkle, row.geometry.peg + kUp * kAnkle));
+        };
+        track.Run(1);
+        for (bool* lean : {&bike.left, &bike.right}) {
+            *lean = true;
+            track.Run(0.3f, measure);
+            *lean = false;
+            track.Run(1.5f, measure);
+        }
+        EXPECT_LT(handGap, 0.06f);
+        EXPECT_LT(footGap, 0.06f);
+    }
 }
 
 TEST(BikeFeel, ClimbsThirtyDegreesFromRestWithoutLoopingOut) {

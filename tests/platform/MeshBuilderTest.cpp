@@ -103,6 +103,21 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsAlsoWhenSmoothOrMirrored) {
     }
 }
 
+TEST(MeshBuilder, ALoftPaintsTheBandAskedForWithoutBleedingWhicheverWayItRuns) {
+    for (const float way : {1.0f, -1.0f}) {
+        SCOPED_TRACE(way);
+        const auto ring = [way](float x) { return Ring({x * way, 0, 0}, kUp, kForward); };
+        MeshBuilder m;
+        m.Smooth().Loft({ring(0), ring(1), ring(2)}, [](int band, int) { return Paint::Slot(band); });
+        const MeshRef mesh = m.Build();
+        for (std::size_t i = 0; i < mesh->Indices().size(); i += 3) {
+            const auto corner = [&](int n) { return mesh->Vertices()[mesh->Indices()[i + n]]; };
+            const float along = (corner(0).position + corner(1).position + corner(2).position).x / 3 * way;
+            for (int n = 0; n < 3; ++n) EXPECT_EQ(corner(n).slot, along < 1 ? 1 : 2);
+        }
+    }
+}
+
 TEST(MeshBuilder, SurfacesShowTheSideAskedFor) {
     const auto grid = [](float sign) { return [=](int x, int z) { return Vec3(x * sign, 0, z); }; };
     const struct {

@@ -11,12 +11,13 @@ namespace {
 
 constexpr float kMass = 0.4f;  ///< while riding: any more, this high up, spoils the handling
 constexpr JointDrive kHipsDrive{.spring = 320, .damper = 20};
-constexpr float kAboveSeat = 0.2f;     ///< of the hips, half standing
+constexpr float kAboveSeat = 0.2f;  ///< of the hips, half standing
 constexpr float kPelvisRadius = 0.14f;
 constexpr float kHelmetRadius = 0.24f;
 constexpr float kFatalContact = 0.03f;  ///< seconds: two steps, so that a graze is forgiven
 constexpr float kCrouch = 28;           ///< degrees that the back leans forward, at least
 constexpr float kCrouchPerMetre = 70;   ///< more, as the hips move forward
+constexpr float kGlance = 20;  ///< degrees towards the camera, which trails and would otherwise never see a face
 constexpr float kArmReach = 0.6f;
 
 /// The joint's y is up and its z forward. Leaning left lifts the nose, so the rider hangs back.
@@ -31,11 +32,11 @@ struct Limb {
     float bend, spread;
 };
 constexpr Limb kLimbs[] = {
-    {Bone::Torso, Bone::Pelvis, 0.18f, 30, 20},        {Bone::Head, Bone::Torso, kHeadRadius, 30, 20},
-    {Bone::UpperArmL, Bone::Torso, 0.08f, 100, 60},    {Bone::LowerArmL, Bone::UpperArmL, 0.08f, 55, 10},
-    {Bone::UpperArmR, Bone::Torso, 0.08f, 100, 60},    {Bone::LowerArmR, Bone::UpperArmR, 0.08f, 55, 10},
-    {Bone::UpperLegL, Bone::Pelvis, 0.1f, 65, 30},     {Bone::LowerLegL, Bone::UpperLegL, 0.1f, 60, 10},
-    {Bone::UpperLegR, Bone::Pelvis, 0.1f, 65, 30},     {Bone::LowerLegR, Bone::UpperLegR, 0.1f, 60, 10},
+    {Bone::Torso, Bone::Pelvis, 0.18f, 30, 20},     {Bone::Head, Bone::Torso, kHeadRadius, 30, 20},
+    {Bone::UpperArmL, Bone::Torso, 0.08f, 100, 60}, {Bone::LowerArmL, Bone::UpperArmL, 0.08f, 55, 10},
+    {Bone::UpperArmR, Bone::Torso, 0.08f, 100, 60}, {Bone::LowerArmR, Bone::UpperArmR, 0.08f, 55, 10},
+    {Bone::UpperLegL, Bone::Pelvis, 0.1f, 65, 30},  {Bone::LowerLegL, Bone::UpperLegL, 0.1f, 60, 10},
+    {Bone::UpperLegR, Bone::Pelvis, 0.1f, 65, 30},  {Bone::LowerLegR, Bone::UpperLegR, 0.1f, 60, 10},
 };
 constexpr float kLimbInertia = 0.04f;  ///< more than a limb's own, which keeps the joints calm
 constexpr float kLimbDrag = 0.3f;
@@ -141,11 +142,11 @@ void RiderRig::PoseOnBike() {
                    .hands = {fromBike(geometry_.grip), fromBike(geometry_.grip * mirror)},
                    .feet = {fromBike(geometry_.peg), fromBike(geometry_.peg * mirror)},
                    .elbows{-0.4f, -0.2f, 1},
-                   .knees{1, 0.3f, 0.3f}};
+                   .knees{1, 0.3f, 0.5f}};
     const float wanted = kCrouch + kCrouchPerMetre * std::min(0.4f, std::max(0.0f, shift.x) + sunk);
     const float crouch = std::max(wanted, CrouchToReach(Vec2(pose.hands[0] - pose.pelvis)));
     pose.torso = AngleAxis(-crouch, kForward);
-    pose.head = AngleAxis(-crouch / 3, kForward);
+    pose.head = AngleAxis(-crouch / 4, kForward) * AngleAxis(kGlance, kUp);
     skeleton_.Pose(pose);
 }
 

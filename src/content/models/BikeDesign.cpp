@@ -137,7 +137,7 @@ void OldThunder(MeshBuilder& m, const BikeGeometry& g) {
           {-0.24f, seat - 0.12f, seat - 0.01f, 0.16f},
           {-0.08f, seat - 0.07f, seat + 0.02f, 0.06f}},
          kSlab);
-    Mudguard(m, {g.RearAxle(), g.wheelRadius + 0.14f, 0.17f, 35, 168, 0.13f});
+    Mudguard(m, {g.RearAxle(), g.wheelRadius + 0.14f, 0.17f, 35, 156, 0.13f});
     m.Use(kChrome).Smooth().Mirrored(Axis::Z, [&] {
         m.Tube({{-0.9f, 0.4f, 0.17f}, {-1.08f, 0.86f, 0.09f}, {-1.12f, 0.98f, 0}}, 0.018f, 5);
     });
@@ -145,7 +145,7 @@ void OldThunder(MeshBuilder& m, const BikeGeometry& g) {
     Flanks(m, 0.15f)
         .Plate(kPrimary, {{-0.1f, 0.42f}, {-0.38f, 0.42f}, {-0.36f, 0.22f}, {-0.14f, 0.16f}})
         .Decal(kGold, BoltOutline({-0.24f, 0.3f}, 0.2f));
-    TailLamp(m, {-1.36f, 0.31f, 0});
+    TailLamp(m, {-1.32f, 0.39f, 0});
     Headlamp(m, g.steeringHead + Vec3(0.22f, 0.02f, 0), 0.135f, kChrome);
 }
 
@@ -222,7 +222,8 @@ void BigPaw(MeshBuilder& m, const BikeGeometry& g) {
          kSlab);
     m.Use(kSecondary).Flat().Box({-0.95f, 0.79f, 0}, {0.44f, 0.26f, 0.38f}, 0.035f);
     m.Use(kDark).Row(2, {-0.22f, 0, 0}, [&] { m.Box({-0.84f, 0.79f, 0}, {0.04f, 0.275f, 0.395f}); });
-    m.Use(0xC9A96A).Smooth().Capsule({-0.95f, 0.99f, -0.15f}, {-0.95f, 0.99f, 0.15f}, 0.09f);
+    m.Use(0xC9A96A).Smooth().Cylinder({-0.95f, 1, -0.22f}, {-0.95f, 1, 0.22f}, 0.095f);
+    Flanks(m, 0.222f).Spot(0x8A6E3C, {-0.95f, 1}, 0.062f).Spot(0xC9A96A, {-0.94f, 1}, 0.04f);
     TailLamp(m, {-1.28f, 0.595f, 0});
     HighMudguard(m, g, 1.7f);
     m.Mirrored(Axis::Z, [&] {

@@ -162,15 +162,20 @@ void DukeGear(MeshBuilder& m) {
     OnChest(m, {-0.2f, 0.03f}, [&] { m.Use(kGold).Extrude(BoltOutline({0, 0}, 0.32f), Axis::Z, -0.03f, 0.012f); });
 }
 
-/// A chequered roundel in a gold rim.
+/// A flame on gold.
 void Medal(MeshBuilder& m) {
     m.Use(kGold).Smooth().Cone({0, 0, -0.04f}, {0, 0, 0.015f}, 0.125f, 0.11f, 12);
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        std::vector<Vec3> slice{{0, 0, 0.018f}};
-        for (const Vec2 point : Arc({0, 0}, 0.085f, 90 * quarter, 90 * quarter + 90, 3))
-            slice.emplace_back(point, 0.018f);
-        m.Use(quarter % 2 ? kInk : kIvory).Face(slice, kForward);
-    }
+    m.Use(0xD8281E).Flat().Extrude({{0, -0.08f},
+                                    {0.048f, -0.06f},
+                                    {0.064f, -0.015f},
+                                    {0.05f, 0.04f},
+                                    {0.028f, 0.005f},
+                                    {-0.005f, 0.09f},
+                                    {-0.028f, 0.01f},
+                                    {-0.052f, 0.035f},
+                                    {-0.064f, -0.02f},
+                                    {-0.046f, -0.062f}},
+                                   Axis::Z, 0.01f, 0.02f);
 }
 
 void CaptainHead(MeshBuilder& m) {

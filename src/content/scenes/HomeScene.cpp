@@ -33,12 +33,17 @@ struct View {
 };
 
 const View kMainView{{0.9f, 1.6f, 6.8f}, {0.8f, 1.2f, 0}};
-const View kBikeView{Garage::kBikeSpot + Vec3(-0.35f, 1.8f, 5.0f), Garage::kBikeSpot + Vec3(0, 0.7f, 0)};
+const View kBikeView{Garage::kBikeSpot + Vec3(-0.35f, 1.8f, 5.0f), Garage::kBikeSpot + Vec3(0, 0.66f, 0)};
 const View kRiderView{Garage::kRiderSpot + Vec3(-0.2f, 1.3f, 6.4f), Garage::kRiderSpot + Vec3(0, 1.14f, 0)};
+
+/// 1 on a wide screen, and more on a tall one.
+float CanvasStretch() {
+    return Screen::CanvasSize().y / 1080;
+}
 
 /// On a tall screen the view widens with the canvas, so the models keep their place among the buttons.
 float FieldOfView() {
-    return 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * Screen::CanvasSize().y / 1080));
+    return 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * CanvasStretch()));
 }
 
 VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
@@ -48,6 +53,13 @@ VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
     camera.Object().Add<EveryFrame>([&camera] { camera.fieldOfView = FieldOfView(); });
     camera.lookAt = target;
     return camera;
+}
+
+/// On a tall screen the room that is gained goes to the floor: above the bike, the sign would lie behind its name.
+void KeepTopOfView(SceneObject& target, const View& view) {
+    const float halfHeight = glm::distance(view.from, view.at) * std::tan(Radians(kFieldOfView / 2));
+    target.Add<EveryFrame>(
+        [&target, at = view.at, halfHeight] { target.SetPosition(at - kUp * halfHeight * (CanvasStretch() - 1)); });
 }
 
 /// The rider's camera starts at the boots and looks up to take in the whole figure.
@@ -73,6 +85,7 @@ void AddCameras(SceneObject& root, SceneDataHelper& data) {
     data.vCamBike = AddView(root, "Bike View", kBikeView);
     data.vCamChar = AddView(root, "Rider View", kRiderView);
     data.vCamMain->priority = 15;
+    KeepTopOfView(*data.vCamBike->lookAt, kBikeView);
     data.charLookAt = AnimateRiderTarget(*data.vCamChar->lookAt);
 }
 
