@@ -271,7 +271,7 @@ Light& Build(SceneObject& root) {
                                      .fogHalf = 140});
 
     SceneObject& lamp = root.AddChild("Lamp");
-    lamp.SetEuler({54, 218, 0});
+    lamp.SetEuler({42, 200, 0});
     Light& light = lamp.Add<Light>();
     light.shadowDistance = 14;
     return light;

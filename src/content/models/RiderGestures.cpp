@@ -48,10 +48,13 @@ RiderPose Stance() {
             .knees{1, 0, 0.35f}};
 }
 
+float Waving(float idleTime) {
+    return During(0.68f, 0.92f, idleTime);
+}
+
 /// Bobs to a tune with a fist on the hip, looks the bike over, taps a foot, and waves.
 RiderPose Idle(float t) {
-    const float sway = Wave(t, 3), bob = Wave(t, 12), admiring = During(0.14f, 0.4f, t),
-                waving = During(0.68f, 0.92f, t);
+    const float sway = Wave(t, 3), bob = Wave(t, 12), admiring = During(0.14f, 0.4f, t), waving = Waving(t);
     RiderPose pose = Stance();
     pose.pelvis += Vec3(0, 0.01f * bob, 0.035f * sway);
     pose.torso = Turned(-12 * admiring, -3, -3 * sway);
@@ -115,7 +118,7 @@ RiderPose Insult(float t) {
     RiderPose pose = Stance();
     pose.pelvis += Vec3(-0.14f, -0.09f, 0.11f * waggle);
     pose.torso = Turned(8 * waggle, 22, -10 * waggle);
-    pose.head = Turned(0, -6, 16 * waggle);
+    pose.head = Turned(8 * waggle, -6, -6 * waggle);
     pose.hands = {OnBody(pose, {0.16f + flap, 0.86f, 0.36f}), OnBody(pose, {0.16f - flap, 0.86f, -0.36f})};
     pose.elbows = {0.7f, -0.5f, 1};
     return pose;
@@ -180,18 +183,19 @@ void AddRiderGestures(SceneObject& figure, const RiderSkeleton& skeleton, Skinne
         addProp(Prop::OpenHands, arm, fist, fingers.spread);
     }
 
-    const auto show = [skeleton, props](const RiderPose& pose, Prop held = Prop::None, float size = 0) {
+    const auto show = [skeleton, props](const RiderPose& pose, Prop held, float size) {
         skeleton.Pose(pose);
         for (const auto& [prop, object] : props) {
             object->SetActive(prop == held && size > 0);
             if (size > 0) object->SetLocalScale(Vec3(size));
         }
     };
-    show(Idle(0));
+    show(Idle(0), Prop::None, 0);
 
     Animator& animator = figure.Add<Animator>();
     animator.initialClip = "Idle";
-    animator.clips["Idle"] = {.seconds = kIdleSeconds, .pose = [show](float t) { show(Idle(t)); }, .loop = true};
+    animator.clips["Idle"] = {
+        .seconds = kIdleSeconds, .pose = [show](float t) { show(Idle(t), Prop::OpenHands, Waving(t)); }, .loop = true};
     for (const Gesture& gesture : kGestures) {
         const auto pose = [show, &gesture](float t) {
             const float share = During(0, 1, t, kBlendShare);

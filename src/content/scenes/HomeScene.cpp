@@ -34,7 +34,7 @@ struct View {
 
 const View kMainView{{0.9f, 1.6f, 6.8f}, {0.8f, 1.2f, 0}};
 const View kBikeView{Garage::kBikeSpot + Vec3(-0.35f, 1.8f, 5.0f), Garage::kBikeSpot + Vec3(0, 0.66f, 0)};
-const View kRiderView{Garage::kRiderSpot + Vec3(-0.2f, 1.3f, 6.4f), Garage::kRiderSpot + Vec3(0, 1.14f, 0)};
+const View kRiderView{Garage::kRiderSpot + Vec3(-1.7f, 1.3f, 6.3f), Garage::kRiderSpot + Vec3(0, 1.17f, 0)};
 
 /// 1 on a wide screen, and more on a tall one.
 float CanvasStretch() {
@@ -55,11 +55,13 @@ VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
     return camera;
 }
 
-/// On a tall screen the room that is gained goes to the floor: above the bike, the sign would lie behind its name.
+/// On a tall screen most of the room that is gained goes to the floor: above the bike, the sign would lie behind its
+/// name.
 void KeepTopOfView(SceneObject& target, const View& view) {
     const float halfHeight = glm::distance(view.from, view.at) * std::tan(Radians(kFieldOfView / 2));
-    target.Add<EveryFrame>(
-        [&target, at = view.at, halfHeight] { target.SetPosition(at - kUp * halfHeight * (CanvasStretch() - 1)); });
+    target.Add<EveryFrame>([&target, at = view.at, halfHeight] {
+        target.SetPosition(at - kUp * 0.7f * halfHeight * (CanvasStretch() - 1));
+    });
 }
 
 /// The rider's camera starts at the boots and looks up to take in the whole figure.
@@ -138,12 +140,12 @@ ParticleSettings Confetti() {
     return {.shape = ParticleShape::Confetti,
             .playOnEnable = false,
             .duration = 0.6f,
-            .bursts = {{0, 90}, {0.5f, 70}},
+            .bursts = {{0, 130}, {0.5f, 110}},
             .area = {1.6f, 0.2f, 0.8f},
-            .spread = 50,
+            .spread = 35,
             .startLifetime = 2.6f,
             .startSpeed = 5.5f,
-            .startSize = 0.1f,
+            .startSize = 0.13f,
             .variation = 0.5f,
             .colors = {Palette::kGold, Palette::kCyan, Palette::kOrange, Palette::kGreen, Palette::kRed, kWhite},
             .spin = 400,
@@ -170,7 +172,7 @@ Animator& AddFlashBulbs(SceneObject& root) {
 }
 
 HomeUI& AddCelebration(SceneObject& root) {
-    const Vec3 aboveGround{0, 0.3f, 0}, inFront{0, 1.1f, 1};
+    const Vec3 aboveGround{0, 0.5f, 0.5f}, inFront{0, 1.1f, 1};
     HomeUI& display = root.AddChild("HomeUI").Add<HomeUI>();
     display.conffetiEffect = root.AddChild("Confetti").Add<ParticleSystem>(Confetti());
     display.flashLightEffect = AddFlashBulbs(root);
