@@ -91,6 +91,8 @@ const Trial kTrials[] = {
     {"TntThatGoesOffAhead", On(kFlat, R"("tnt", "lead": 25)"), kFast, 0},
     {"TntChain", On(kFlat, R"("tntChain")"), kFast, 11},
     {"Saw", On(kFlat, R"("saw", "along": 3)"), 0, 8},
+    {"Windmill", On(kFlat, R"("windmill")"), 12, 0},
+    {"WindmillSetAgainstTheRider", On(kFlat, R"("windmill", "at": 40, "phase": 50, "lead": 40)"), 0, kFast},
     {"BridgeBehind", On(R"("gap", "length": 40)", R"("bridge")"), kFast, 6},
     {"BridgeAhead", On(R"("gap", "length": 20)", R"("bridge", "falls": "ahead")"), 0, kFast},
     {"Lift", On(R"("gap", "length": 16, "rise": 6)", R"("lift")"), 5, 0},

@@ -19,7 +19,7 @@ const Vec3 kChaseOffset{14.5f, 3.6f, 1.5f};
 const Vec3 kWideOffset{15.5f, 4.6f, -2.5f};
 const Vec2 kRidingPlace{-0.36f, -0.14f};
 const Vec2 kChasePlace{0.02f, -0.14f};
-const Vec2 kWidePlace{-0.52f, -0.24f};
+const Vec2 kWidePlace{-0.42f, -0.18f};
 
 constexpr float kLookHeight = 0.6f;  // above the bike's body
 constexpr float kLookAhead = 14;     // to where a jump is likely to come down

@@ -1,8 +1,10 @@
+#include "content/levels/CameraFraming.h"
 #include "content/props/PropKit.h"
 #include "content/props/Props.h"
 #include "gameplay/AmbientMotion.h"
 #include "gameplay/MoveRigibody.h"
 #include "gameplay/OnHit.h"
+#include "platform/time/Time.h"
 
 namespace {
 
@@ -78,6 +80,37 @@ void ModelSails(MeshBuilder& m) {
     });
 }
 
+/// Marks the track where the sails come down.
+void ModelSweep(MeshBuilder& m) {
+    m.Mirrored(Axis::X, [&] { ModelHazardBar(m, {0.7f, 0.02f, -2.6f}, {0.7f, 0.02f, 2.6f}, {0.4f, 0.06f}); });
+}
+
+/// Gusts and lulls that bring the sails to `phase` as the bike arrives, whatever its pace. Once the bike is within
+/// `lead`, the wind blows steadily, and the rest is up to the rider.
+class MillWind : public Component {
+public:
+    Ref<Rotor> rotor;
+    float distance = 0, lead = 0;
+    float speed = 0, phase = 0;  ///< degrees a second, and degrees
+
+private:
+    void OnLateUpdate() override {
+        constexpr float kSailsApart = 90, kCrawl = 5, kFelt = 110, kGustPerDegree = 0.08f, kStrongestGust = 0.7f;
+        if (Time::Delta() <= 0) return;
+        const float left = distance - BikeDistance();
+        const float pace = (std::exchange(left_, left) - left) / Time::Delta();
+        pace_ = Lerp(pace_, pace, std::min(1.0f, 6 * Time::Delta()));
+        turned_ += rotor->rotorSpeed * Time::Delta();
+
+        const float late = std::remainder(phase - turned_ - speed * left / std::max(pace_, kCrawl), kSailsApart);
+        const float gust = std::clamp(late * kGustPerDegree, -kStrongestGust, kStrongestGust);
+        rotor->rotorSpeed = speed * (left > lead && left < kFelt ? 1 + gust : 1);
+    }
+
+    float turned_ = 0;
+    float left_ = 0, pace_ = 0;  ///< the bike's metres to go, and its eased speed
+};
+
 /// Sends a body to and fro for good.
 Action Shuttle(SceneObject& object, Vec3 way, float seconds) {
     auto& motor = object.Add<MoveRigibody>();
@@ -125,19 +158,21 @@ void Props::Saw(LevelSite& site, const PropDef& def) {
 void Props::Windmill(LevelSite& site, const PropDef& def) {
     SceneObject& mill = site.Stand("Windmill", def.at);
     AddModel(mill, "Tower", MeshOf<ModelMill>(), {2.4f, 0, kHubDepth + 0.6f});
+    AddModel(mill, "Sweep", MeshOf<ModelSweep>()).castShadows = false;
     site.verges.push_back({{def.at - 4, def.at + 7}, Verge::Clear});
     site.ShowEarly(def.at);
 
     SceneObject& sails = AddModel(mill, "Sails", MeshOf<ModelSails>(), {0, kHubHeight, kHubDepth}).Object();
-    sails.SetLocalRotation(AngleAxis(90, kForward) * AngleAxis(def.Number("phase", {0, 90}, 0), kUp));
+    sails.SetLocalRotation(AngleAxis(90, kForward));
     sails.Add<BoxCollider>(Vec3(2 * kSailLength, 0.3f, kSailWidth - 0.3f));
     sails.Add<BoxCollider>(Vec3(kSailWidth - 0.3f, 0.3f, 2 * kSailLength));
     sails.Add<OnKill>();
     MakeMachine(sails);
 
-    // The sails start on cue, so that they stand the same way for every rider who comes at the same speed.
-    auto& rotor = sails.Add<Rotor>();
-    rotor.rotorSpeed = def.Number("speed", {10, 120}, 40);
-    rotor.SetEnabled(false);
-    site.Cue(def.at, def.Number("lead", {5, 150}, 70), Bind(rotor, &Rotor::SetEnabled, true));
+    auto& wind = sails.Add<MillWind>();
+    wind.rotor = sails.Add<Rotor>();
+    wind.distance = def.at;
+    wind.lead = def.Number("lead", {0, 100}, 8);
+    wind.speed = def.Number("speed", {10, 120}, 30);
+    wind.phase = def.Number("phase", {0, 90}, 7);
 }

@@ -18,11 +18,12 @@ constexpr float kCharge = 1.15f;  // the side of its crate
 constexpr float kBlastRadius = 7, kBlastForce = 120;
 constexpr float kBlastDepth = 2;  // under the crate, so that things fly up rather than at the rider
 constexpr float kFireSeconds = 0.2f;
+constexpr float kHeels = 6;  // past a charge, where the whole bike is clear of its fire
 const Vec3 kFireball{4.5f, 6, 8};
 
 // The plane flies at the speed at which its drag matches its thrust and its weight.
 constexpr float kPlaneKilograms = 80, kPlaneDrag = 0.7f, kPlaneSeconds = 2.1f;
-constexpr float kCrashDepth = 5.5f;
+constexpr float kCrashDepth = 6.5f, kPlaneScale = 1.4f;
 constexpr Paint kPlaneBody = 0xE9E4D6u;
 
 void ModelCharge(MeshBuilder& m) {
@@ -76,18 +77,26 @@ Action AddCharge(const LevelSite& site, float distance, float depth, bool solid)
     return explode;
 }
 
-struct Link {
+/// One charge of a chain. It goes off once: when the fuse reaches it, or sooner, at the heels of a faster bike.
+class Link : public Component {
+public:
     Action explode;
     Ref<SceneObject> fire;  ///< a dead zone, on only during the blast
-};
 
-Routine Burn(Link link, float delay) {
-    co_await Seconds(delay);
-    link.explode();
-    link.fire->SetActive(true);
-    co_await Seconds(kFireSeconds);
-    link.fire->SetActive(false);
-}
+    void Light(float seconds) { Start(Burn(seconds)); }
+
+private:
+    Routine Burn(float seconds) {
+        co_await Seconds(seconds);
+        if (std::exchange(spent_, true)) co_return;
+        explode();
+        fire->SetActive(true);
+        co_await Seconds(kFireSeconds);
+        fire->SetActive(false);
+    }
+
+    bool spent_ = false;
+};
 
 // The plane's nose points along its x axis.
 
@@ -139,6 +148,7 @@ ParticleSettings Smoke(float rate, float speed) {
 Template WreckPart(const MeshRef& mesh, Vec3 size, Vec3 velocity, bool burning = false) {
     return {"Wreck", [=](SceneObject& part) {
                 part.SetLayer(Layers::kPlane);
+                part.SetLocalScale(Vec3(kPlaneScale));
                 part.Add<MeshRenderer>(mesh);
                 part.Add<BoxCollider>(size);
                 if (burning) part.AddChild("Fire").Add<ParticleSystem>(Smoke(9, 1.5f));
@@ -161,6 +171,7 @@ PlaneFly& AddPlane(const LevelSite& site, Vec3 crashPoint) {
     plane.SetActive(false);
     plane.SetLayer(Layers::kHazard);
     plane.SetEuler({-14, 0, Degrees(std::atan2(velocity.y, velocity.x))});
+    plane.SetLocalScale(Vec3(kPlaneScale));
     plane.Add<MeshRenderer>(MeshOf<ModelPlane>());
     plane.Add<SphereCollider>(1.0f);
     plane.AddChild("Smoke", {1, 0.5f, 0}).Add<ParticleSystem>(Smoke(32, 0.5f));
@@ -198,11 +209,12 @@ void Props::TntChain(LevelSite& site, const PropDef& def) {
     Binding light;
     for (int i = 0; i < count; ++i) {
         const float distance = def.at + i * spacing;
-        const Link link{AddCharge(site, distance, 2.2f, false),
-                        site.AddDeadZone(distance, site.track->HeightAt(distance) + 1, kFireball)};
+        auto& link = site.Stand("Fuse", distance).Add<Link>();
+        link.explode = AddCharge(site, distance, 2.2f, false);
+        link.fire = site.AddDeadZone(distance, site.track->HeightAt(distance) + 1, kFireball);
         link.fire->SetActive(false);
-        light.Add(
-            [level = Ref(site.level), link, delay = fuse + i * spacing / speed] { level->Start(Burn(link, delay)); });
+        light.Add(Bind(link, &Link::Light, fuse + i * spacing / speed));
+        site.AddTrigger(distance + kHeels, {.onTrigger = Bind(link, &Link::Light, 0.0f)});
     }
     site.AddTrigger(def.at, {.onTrigger = light});
     site.framing->chases.push_back({chain.from - 8, chain.to});
@@ -211,6 +223,7 @@ void Props::TntChain(LevelSite& site, const PropDef& def) {
 void Props::Plane(LevelSite& site, const PropDef& def) {
     const Vec3 crashPoint = site.track->Point(def.at, def.piece.LandAt(def.at) + 1.6f, kCrashDepth);
     PlaneFly& plane = AddPlane(site, crashPoint);
+    site.ShowEarly(def.at - 8);
     site.verges.push_back({{def.at - 16, def.at + 46}, Verge::Clear});
 
     SceneObject& ground = site.level.itemsSpawn->AddChild("CrashSite", crashPoint + kRight * 1.5f);

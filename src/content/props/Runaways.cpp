@@ -26,6 +26,33 @@ void ModelBoulder(MeshBuilder& m) {
     });
 }
 
+/// A round bale on its side, with its axle along x.
+void ModelRoundBale(MeshBuilder& m) {
+    constexpr float kHalf = 1.5f, kRadius = kBoulderRadius;
+    constexpr Paint kStraw = 0xEBC65Au;
+    m.Use(kStraw).Mirrored(Axis::X, [&] {
+        m.Lathe(Vec3(0), kRight, {{kRadius, 0}, {kRadius, kHalf - 0.3f}, {kRadius - 0.3f, kHalf}, {0, kHalf}}, 14);
+    });
+    std::vector<Vec3> coil;
+    for (float turns = 0.3f; turns < 4; turns += 0.08f) {
+        coil.push_back(kRight * kHalf + AngleAxis(360 * turns, kRight) * kUp * (0.42f * turns));
+    }
+    m.Mirrored(Axis::X, [&] {
+        m.Use(kStraw.Shade(0.72f)).Tube(coil, 0.06f, 4);
+        m.Use(kDanger).Cylinder({0.6f, 0, 0}, {0.85f, 0, 0}, kRadius + 0.03f, 14);
+        m.Use(kStraw.Shade(1.1f)).Around(Axis::X, 9, [&] { m.Cone({1.2f, 1.8f, 0}, {1.6f, 2.2f, 0.3f}, 0.1f, 0, 3); });
+    });
+}
+
+/// What comes rolling in a theme.
+const MeshRef& BoulderMesh(LEVELTHEME theme) {
+    switch (theme) {
+        case LEVELTHEME::Snow: return MeshOf<ModelBoulder<0x59627A, 0xF4F8FF>>();
+        case LEVELTHEME::Village: return MeshOf<ModelRoundBale>();
+        default: return MeshOf<ModelBoulder<0xA8442C, 0x7E3222>>();
+    }
+}
+
 void ModelFencePanel(MeshBuilder& m) {
     m.Use(kWood).Row(3, {0.4f, 0, 0}, [&] { m.Box({-0.4f, 0, 0}, {0.3f, 1.6f, 0.08f}); });
     m.Use(kDanger).Box({0, 0.3f, -0.07f}, {1.2f, 0.22f, 0.06f});
@@ -59,11 +86,7 @@ SplineFollower& AddBoulder(const LevelSite& site, Spline& path, float speed) {
     SceneObject& boulder = site.level.itemsSpawn->AddChild("Boulder");
     SplineFollower& follower = AddRunner(boulder, path, 0, speed);
     boulder.Add<SphereCollider>(kBoulderRadius - 0.15f);
-    AddModel(boulder, "Model",
-             site.theme == LEVELTHEME::Snow ? MeshOf<ModelBoulder<0x59627A, 0xF4F8FF>>()
-                                            : MeshOf<ModelBoulder<0xA8442C, 0x7E3222>>())
-        .Object()
-        .Add<Rolling>();
+    AddModel(boulder, "Model", BoulderMesh(site.theme)).Object().Add<Rolling>();
 
     SceneObject& dust = boulder.AddChild("Dust", kUp * -1.6f);
     dust.SetActive(false);
@@ -175,16 +198,15 @@ void AddRails(const LevelSite& site, std::vector<Vec3> path) {
     AddModel(*site.level.itemsSpawn, "Rails", mesh).castShadows = false;
 }
 
-/// Rails along the land of a stretch, in lengths that can be culled.
+/// Rails along a stretch, in lengths that can be culled.
 void AddTrackRails(const LevelSite& site, Stretch stretch) {
-    constexpr std::size_t kRailLength = 24;
-    std::vector<Vec3> path;
-    for (float distance = stretch.from; distance <= stretch.to + 1; ++distance) {
-        const bool laid = distance <= stretch.to && site.track->PieceAt(distance).IsSolid();
-        if (laid) path.push_back(site.track->Above(distance));
-        if (laid && path.size() <= kRailLength) continue;
-        if (path.size() > 1) AddRails(site, path);
-        path.erase(path.begin(), laid ? path.end() - 1 : path.end());
+    constexpr float kRailLength = 24;
+    for (float from = stretch.from; from + 1 < stretch.to; from += kRailLength) {
+        std::vector<Vec3> path;
+        for (int metre = 0; metre <= kRailLength && from + metre < stretch.to; ++metre) {
+            path.push_back(site.track->Above(from + metre));
+        }
+        AddRails(site, std::move(path));
     }
 }
 
