@@ -14,7 +14,7 @@ namespace {
 
 // The room is wider and taller than any camera sees of it, and has only the wall that they face.
 constexpr float kWall = -4.2f;  ///< its z
-constexpr float kHalfWidth = 14, kHeight = 6, kFront = 7;
+constexpr float kHalfWidth = 16, kHeight = 6, kFront = 7;
 constexpr float kDado = 1.1f;  ///< the height of the wall's painted foot
 constexpr float kDoorLeft = -2.9f, kDoorRight = -6.5f, kDoorHeight = 3;
 constexpr float kDeckRadius = 1.5f, kPodiumRadius = 0.62f;
@@ -52,7 +52,9 @@ void Floor(MeshBuilder& m) {
             m.Panel({(column + 0.5f) * kTile - kHalfWidth, 0, kWall + (row + 0.5f) * kTile}, Vec2(kTile), kUp);
         }
     }
-    m.Use(kYellow).Row(28, kRight, [&] { m.Panel({0.5f - kHalfWidth, 0.004f, -2.6f}, {1, 0.1f}, kUp); });
+    m.Use(kYellow).Row(static_cast<int>(2 * kHalfWidth), kRight, [&] {
+        m.Panel({0.5f - kHalfWidth, 0.004f, -2.6f}, {1, 0.1f}, kUp);
+    });
     for (int i = 0; i < 40; ++i) {
         FloorArc(m.Use(i % 2 ? kYellow : kBlack), {kBikeSpot.x, 0.004f, kBikeSpot.z}, kDeckRadius, kDeckRadius + 0.26f,
                  9 * i, 9 * i + 9, 1);
@@ -173,6 +175,8 @@ void Furniture(MeshBuilder& m) {
         put(6.6f, 2.6f, 0.1f, 0, HungWheel, 0xFFC933);
         put(7.5f, 2.6f, 0.1f, 0, HungWheel, 0xD8352F);
         put(8.9f, 0, 0.32f, 0, Stores, 3);
+        put(10.7f, 0, 0.4f, 0, ToolChest, 0x3CA85A);
+        put(10.7f, 2.3f, 0.03f, 0, Poster, PosterDesign{"SEND IT", 0x3CA85A, 0xFFF2C4, 0x1B2440});
         put(5.6f, 0, 2.3f, 0, TyreStack, 3);
         put(6.4f, 0, 2.9f, 0, TyreStack, 2);
         put(4.6f, 0, 2.2f, -20, FuelCan);
