@@ -37,3 +37,8 @@ SmallPopup& AddOwnGroup(Ui screen, std::string name, const std::vector<ElementDe
 ElementDef PoppingElement(std::string name, std::function<void(Ui)> build, Vec2 at, Vec2 size) {
     return {std::move(name), std::move(build), Motion::Pop(), Anchor::Centre, at, size};
 }
+
+ElementDef OfferCloseButton(std::string name, Vec2 at) {
+    const auto build = [](Ui ui) { ui.Button({.name = "CloseOffer", .icon = Icon::Close, .color = Palette::kRed}); };
+    return PoppingElement(std::move(name), build, at, Vec2(116));
+}

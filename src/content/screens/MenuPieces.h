@@ -17,3 +17,5 @@ UiGraphic& AddRatingStar(Ui row, float size);
 ZorvGame::Ultilities::SmallPopup& AddOwnGroup(Ui screen, std::string name, const std::vector<ElementDef>& elements);
 /// An element that springs up with its middle `at`, from the middle of the screen.
 ElementDef PoppingElement(std::string name, std::function<void(Ui)> build, Vec2 at, Vec2 size);
+/// An element with the round button "CloseOffer", which its offer binds.
+ElementDef OfferCloseButton(std::string name, Vec2 at = Vec2(0));

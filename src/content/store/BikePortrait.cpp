@@ -11,7 +11,7 @@ namespace {
 constexpr Vec2i kPixels{1020, 680};
 // Metres.
 constexpr Vec3 kStudio{0, 1000, 0};  ///< far above any scene
-constexpr Vec3 kEye{3.1f, 1.5f, -5.6f};
+constexpr Vec3 kEye{2.7f, 1.05f, -5.9f};
 constexpr Vec3 kFocus{0.04f, 0.68f, 0};
 
 Camera& AddCamera(SceneObject& studio) {

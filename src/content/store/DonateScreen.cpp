@@ -14,7 +14,7 @@ using Prizes = std::span<const DonateAds::Prize>;
 constexpr Vec2 kCardSize{570, 620};
 constexpr Vec2 kLeftCard{-311, 74}, kRightCard{311, 74};
 constexpr Vec2 kClaimSize{1080, 600};
-constexpr Vec2 kClaimAt{0, 40};
+constexpr Vec2 kClaimAt{0, 44};
 constexpr Vec2 kButtonSize{420, 124};
 
 std::string AmountText(const DonateAds::Prize& prize) {
@@ -31,10 +31,7 @@ void AddPrizes(Ui ui, Prizes prizes, float y, float scale) {
 }
 
 CardParts AddCard(Ui ui, const std::string& title, Color color) {
-    const CardParts card =
-        ui.Card({.title = title, .color = color, .footer = 160, .size = kCardSize, .isButton = false});
-    card.window.SunBurst({.color = Palette::Lighter(color, 0.5f).WithAlpha(0.6f), .size = 400});
-    return card;
+    return AddSaleCard(ui, {.title = title, .color = color, .footer = 160, .size = kCardSize});
 }
 
 void BuildAdCard(Ui ui) {
@@ -46,7 +43,7 @@ void BuildAdCard(Ui ui) {
 }
 
 CardParts AddProductCard(Ui ui, const ProductSpec& product) {
-    const CardParts card = AddCard(ui, product.title, Palette::kOrange);
+    const CardParts card = AddCard(ui, product.title, Palette::kPurple);
     SpreadButtonOver(AddPurchaseButton(card.footer, product, {.size = kButtonSize}, card.title).Object(), card.root);
     return card;
 }
@@ -71,14 +68,6 @@ void BuildClaimPanel(Ui ui, Prizes prizes) {
         .Button({.name = "Claim", .text = "CLAIM", .color = Palette::kMain, .size = kButtonSize});
 }
 
-void BuildCloseButton(Ui ui) {
-    ui.Button({.name = "CloseOffer",
-               .text = "CLOSE",
-               .icon = Icon::Close,
-               .color = Palette::kSlate,
-               .size = ui.Rectangle().Size()});
-}
-
 void BuildScreen(Ui screen) {
     screen.Dimmer(0.78f);
     screen.Label(
@@ -91,7 +80,7 @@ void BuildScreen(Ui screen) {
                      PoppingElement("Donate Ad Claim", claim(DonateAds::kAdPrizes), kClaimAt, kClaimSize),
                      PoppingElement("Donate Combo Claim", claim(DonateAds::kComboPrizes), kClaimAt, kClaimSize),
                      PoppingElement("Donate Combo", BuildComboCard, kRightCard, kCardSize),
-                     PoppingElement("Donate Close", BuildCloseButton, {0, -340}, {340, 110})});
+                     OfferCloseButton("Donate Close", {680, 330})});
 }
 
 }  // namespace

@@ -91,6 +91,19 @@ Ui AddNoAdsSign(Ui ui, Vec2 at, float scale) {
     return stage;
 }
 
+CardParts AddSaleCard(Ui ui, CardDef def, Vec2 pictureAt) {
+    def.isButton = false;
+    const CardParts card = ui.Card(def);
+    const Color deep = def.color * def.color;  // richer, where mixing in ink would turn warm colours muddy
+    card.frame.style.bottom = deep.Shade(0.7f);
+    card.picture.style.top = deep.Shade(0.8f);
+    card.picture.style.bottom = Lighter(def.color, 0.15f);
+    const Ui rays = card.window.Group({.name = "Rays", .anchor = Anchor::Fill, .size = {-10, -10}});
+    rays->Add<UiClip>();
+    rays.SunBurst({.color = Lighter(def.color, 0.7f).WithAlpha(0.7f), .at = pictureAt, .size = def.size.x * 1.3f});
+    return card;
+}
+
 void SpreadButtonOver(Ui button, Ui area) {
     const Vec2 offset(area->Position() - button->Position());
     button.Box({.name = "Reach", .color = kClear, .at = offset, .size = area.Rectangle().Size()}).receivesPointer =

@@ -14,5 +14,8 @@ enum class Bulk { One, Few, Stack, Heap, Chest };
 Ui AddPile(Ui ui, CURRENCY currency, Bulk bulk, Vec2 at = Vec2(0), float scale = 1);
 Ui AddNoAdsSign(Ui ui, Vec2 at = Vec2(0), float scale = 1);
 
+/// A card with a lit window for a picture `pictureAt`, and a footer for a button.
+CardParts AddSaleCard(Ui ui, CardDef def, Vec2 pictureAt = Vec2(0));
+
 /// Lets a touch anywhere on `area` press `button`, which lies within it.
 void SpreadButtonOver(Ui button, Ui area);

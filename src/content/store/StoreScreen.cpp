@@ -54,10 +54,7 @@ bool AreAdsRemoved() {
 }
 
 CardParts AddCard(Ui list, const std::string& title, Color color) {
-    const CardParts card =
-        list.Card({.title = title, .color = color, .footer = 146, .size = kCardSize, .isButton = false});
-    card.window.SunBurst({.color = Palette::Lighter(color, 0.5f).WithAlpha(0.6f), .at = kPictureAt, .size = 330});
-    return card;
+    return AddSaleCard(list, {.title = title, .color = color, .footer = 146, .size = kCardSize}, kPictureAt);
 }
 
 Ui ShowGoods(const CardParts& card, const Reward& goods, Bulk bulk) {

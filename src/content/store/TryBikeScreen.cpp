@@ -31,13 +31,14 @@ void BuildShowcase(Ui ui) {
                        .outline = 5,
                        .outlineColor = Palette::kInk};
     const Ui stage = panel.Box({.name = "Stage", .style = sky, .at = {-365, -22}, .size = {770, 530}}).Object();
-    stage.Group({.name = "Rays", .anchor = Anchor::Fill, .size = {-12, -12}})->Add<UiClip>();
-    Ui(stage->Child(0)).SunBurst({.color = kWhite.WithAlpha(0.75f), .at = {0, 20}, .size = 900});
+    const Ui rays = stage.Group({.name = "Rays", .anchor = Anchor::Fill, .size = {-12, -12}});
+    rays->Add<UiClip>();
+    rays.SunBurst({.color = kWhite.WithAlpha(0.75f), .at = {0, 20}, .size = 900});
     const BoxStyle shadow{.radius = BoxStyle::kRound, .softness = 36};
     stage.Box({.name = "Shadow",
                .color = Palette::kInk.WithAlpha(0.4f),
                .style = shadow,
-               .at = {0, -166},
+               .at = {0, -150},
                .size = {560, 56}});
     AddBikePortrait(stage, Bike(), {0, 26}, 720);
     stage.Label({.name = "Name", .text = Bike().displayName, .fontSize = 62, .anchor = Anchor::Bottom, .at = {0, 16}});
@@ -136,10 +137,6 @@ void BuildAdChoice(Ui ui, const TryNewBike& offer) {
     AddPlus(ui);
 }
 
-void BuildCloseButton(Ui ui) {
-    ui.Button({.name = "CloseOffer", .icon = Icon::Close, .color = Palette::kRed});
-}
-
 void BuildScreen(Ui screen) {
     screen.Dimmer();
     TryNewBike& offer = screen->Add<TryNewBike>();
@@ -155,7 +152,7 @@ void BuildScreen(Ui screen) {
                      PoppingElement("Sale Terms", BuildSaleTerms, {kColumn, 128}, {640, 56}),
                      PoppingElement("Sale Purchase", choice(BuildPurchaseChoice), {kColumn, -262}, kChoiceSize),
                      PoppingElement("Sale Ad", choice(BuildAdChoice), {kColumn, -36}, kChoiceSize),
-                     PoppingElement("Sale Close", BuildCloseButton, {0, 0}, Vec2(116))});
+                     OfferCloseButton("Sale Close")});
 }
 
 }  // namespace
