@@ -25,7 +25,7 @@ constexpr float kLookHeight = 0.6f;  // above the bike's body
 constexpr float kLookAhead = 14;     // to where a jump is likely to come down
 constexpr float kHop = 2;            // lower jumps leave the framing alone
 constexpr float kMaxAltitude = 14;
-constexpr float kSinkPerMetre = 0.42f, kRetreatPerMetre = 0.26f;
+constexpr float kSinkPerMetre = 0.42f, kRetreatPerMetre = 0.55f;
 
 float Approach(float value, float goal, float seconds) {
     return Lerp(value, goal, 1 - std::exp(-Time::Delta() / seconds));

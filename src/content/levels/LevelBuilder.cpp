@@ -81,6 +81,7 @@ void BuildLevel(const CampaignLevel& level, const LevelFile& file) {
     AddTrackModel(site);
     AddProps(site, file.props);
     AddFinish(site);
+    if (level.theme == ZorvGame::Ultilities::LEVELTHEME::Port) AddSea(site);
     AddScenery(site, level);
 }
 

@@ -28,7 +28,7 @@ const TrackStyle kStyles[] = {
     {Marking::Ruts, 0xC99A62u, 0x5E4129u, 0x3F8F8Au},
 };
 
-const Paint kIce = 0x8FD6F2u, kIceGlint = 0xDDF6FFu;
+const Paint kIce = 0x8FD6F2u, kIceGlint = 0xDDF6FFu, kIceDeep = 0x3F9FD8u;
 const Paint kCanopyTop = 0xC9CED6u, kCanopyBand = 0x1FA08Cu;
 
 /// The cliff's face: how far below the surface each stratum ends, and how far it stands out there.
@@ -114,6 +114,8 @@ private:
     }
 
     void Glint(Stretch step) {
+        const Vec3 eave = Top(step.from + 0.5f, -kEdge - 0.2f, -0.15f);
+        m.Use(kIceGlint.Glowing(0.5f)).Cone(eave, eave - kUp * (0.4f + Noise(step.from, 3)), 0.18f, 0, 4);  // an icicle
         const float depth = (Noise(step.from, 2) * 2 - 1) * (kLane - 0.6f);
         m.Use(kIceGlint).Face({Top(step.from, depth - 0.4f, kMarkingLift), Top(step.to, depth + 0.5f, kMarkingLift),
                                Top(step.from, depth - 0.1f, kMarkingLift)},
@@ -121,6 +123,7 @@ private:
     }
 
     Color Stratum(int row) const {
+        if (piece_.surface == Surface::Ice) return Lerp(kIceGlint.color, kIceDeep.color, row / 3.0f);
         return row == 0 ? look_.edge.Shade(0.9f) : Lerp(look_.cliff, look_.cliffDeep, (row - 1) / 2.0f);
     }
 

@@ -112,6 +112,7 @@ void Props::Bridge(LevelSite& site, const PropDef& def) {
     if (falls == Falls::Behind) CollapseBehind(site, gap, planks, def.Number("speed", {3, 25}, 10));
     if (falls != Falls::Ahead) return;
 
+    site.ShowEarly(gap.start);
     SceneObject& cue = site.Stand("Collapse", site.CueDistance(gap.start, def.Number("lead", {2, 80}, 16)));
     AddRelease(cue, BREAKTYPE::Instance, planks);
     cue.Get<BoxCollider>()->SetSize({0.3f, 50, 8});  // a bike in the air sets it off too

@@ -107,6 +107,21 @@ Template Effects::Debris(Color color) {
     return OneShot("Debris", 1.8f, {Splinters(7, 8, {color, color.Shade(0.75f)}), Clouds(4, 1.5f, 3, 0.6f, dust)});
 }
 
+Template Effects::Splash() {
+    const ParticleSettings plume{.bursts = {{0, 26}},
+                                 .area = {1.6f, 0, 1.6f},
+                                 .spread = 20,
+                                 .startLifetime = 1.3f,
+                                 .startSpeed = 12,
+                                 .startSize = 1.3f,
+                                 .variation = 0.6f,
+                                 .colors = {kWhite, Color::Hex(0xBFE8FA)},
+                                 .gravity = 16,
+                                 .colorOverLife = {{{0.6f, kWhite}, {1, kClear}}}};
+    const Gradient foam{{{0, kWhite.WithAlpha(0.8f)}, {1, kClear}}};
+    return OneShot("Splash", 1.4f, {plume, Clouds(8, 2.2f, 5, 1, foam)});
+}
+
 void RegisterEffects() {
     for (const Template& effect : {Effects::CoinBlast(), Effects::Explosion()})
         Assets::Register(effect.name, effect.build);

@@ -15,6 +15,8 @@ Template CoinBlast();
 Template Explosion();
 /// Splinters and dust of that colour.
 Template Debris(Color color);
+/// A plume of spray.
+Template Splash();
 
 }  // namespace Effects
 

@@ -62,6 +62,20 @@ void ModelRams(MeshBuilder& m, float length) {
     });
 }
 
+/// The frame that guides a lift, and stripes on the wall that a hasty rider would meet. The near lip is at the origin.
+void ModelShaft(MeshBuilder& m, float length, float rise) {
+    constexpr float kBehind = 3.3f;
+    const float top = std::max(0.0f, rise) + 4.5f;
+    m.Use(kCraneBlue);
+    for (const float x : {1.5f, length - 1.5f}) ModelTruss(m, {x, -20, kBehind}, {x, top, kBehind}, 1.1f);
+    ModelTruss(m, {1, top, kBehind}, {length - 1, top, kBehind}, 1.1f);
+    m.Box({length / 2, top, kBehind - 0.6f}, {4.6f, 1.8f, 0.2f}, 0.08f);
+    Label(m.Use(kPaintWhite.Glowing(0.5f)), "LIFT", {length / 2, top, kBehind - 0.72f}, 1.1f);
+    for (float height = rise - 0.5f; height > 0; height -= 1.5f) {
+        ModelHazardBar(m, {length, height, -kDeckWidth / 2}, {length, height, kDeckWidth / 2}, {0.12f, 0.6f});
+    }
+}
+
 void ModelHelicopter(MeshBuilder& m) {
     m.Smooth()
         .Use(kRescueGreen)
@@ -91,10 +105,24 @@ void ModelRotorBlades(MeshBuilder& m) {
 void ModelHinge(MeshBuilder& m) {
     m.Use(kDarkSteel).Cylinder({0, -0.45f, -3.2f}, {0, -0.45f, 3.2f}, 0.3f).Use(kCraneBlue);
     m.Mirrored(Axis::Z, [&] { m.Cylinder({0, -0.45f, 2.6f}, {0, -0.45f, 3.1f}, 0.9f, 10); });
+    m.Use(kConcrete).Box({-1.5f, -4, 4.8f}, {2.2f, 14, 2.2f}, 0.1f);  // the keeper's tower
+    m.Use(kPaintWhite)
+        .Box({-1.5f, 4, 4.8f}, {3, 2, 3}, 0.12f)
+        .Use(0x3E6C94u)
+        .Box({-1.5f, 4.2f, 4.8f}, {3.05f, 0.8f, 2.6f});
+    m.Box({-1.5f, 4.2f, 4.8f}, {2.6f, 0.8f, 3.05f})
+        .Use(kCraneBlue)
+        .Taper({-1.5f, 5, 4.8f}, {3.6f, 3.6f}, {0.4f, 0.4f}, 1.1f);
 }
 
 void Dress(SceneObject& object, Mesh::Recipe recipe) {
     AddModel(object, "Model", Mesh::Deferred(std::move(recipe)));
+}
+
+/// Widens the view from the approach to the far lip.
+void ShowWhole(const LevelSite& site, const Piece& gap) {
+    site.ShowEarly(gap.start);
+    site.framing->wides.push_back({gap.start, gap.End()});
 }
 
 /// A movable deck whose origin is on its top, `pivot` metres from its near end.
@@ -140,12 +168,12 @@ Ferry& AddFerry(const LevelSite& site, const PropDef& def) {
     const float length = def.Number("length", {4, gap.length - 1}, std::min(16.0f, gap.length - 1));
     SceneObject& deck = AddDeck(site, gap, length, length / 2);
     Dress(deck, [=](MeshBuilder& m) { ModelSling(m, length); });
-    site.framing->chases.push_back({gap.start - 6, gap.End() - length / 2});
+    ShowWhole(site, gap);
 
     auto& ferry = deck.Add<Ferry>();
     ferry.from = deck.Position();
     ferry.to = site.track->Point(gap.End() - length / 2, gap.base + gap.rise);
-    ferry.topSpeed = def.Number("speed", {3, 25}, 11);
+    ferry.topSpeed = def.Number("speed", {3, 25}, 13);
     ferry.berth = -length / 8;
     return ferry;
 }
@@ -164,6 +192,9 @@ void Props::Lift(LevelSite& site, const PropDef& def) {
     const Piece& gap = def.piece;
     SceneObject& deck = AddDeck(site, gap, gap.length, gap.length / 2);
     Dress(deck, [length = gap.length](MeshBuilder& m) { ModelRams(m, length); });
+    Dress(site.Stand("Shaft", gap.start),
+          [length = gap.length, rise = gap.rise](MeshBuilder& m) { ModelShaft(m, length, rise); });
+    ShowWhole(site, gap);
     const float seconds = ReadSeconds(def, std::max(0.6f, std::abs(gap.rise) / 4));
     site.Cue(gap.start + std::min(kAboard, gap.length / 2), 0, Slide(deck, kUp * gap.rise, seconds));
 }
@@ -210,6 +241,7 @@ void Props::SwingDeck(LevelSite& site, const PropDef& def) {
     swing.Add(Turn(deck, MOVETYPE::RotX, -kTilt, seconds, false));
     site.Cue(gap.start, def.Number("lead", {1, 120}, 42), swing);
     AddGantry(site, gap);
+    site.ShowEarly(gap.start);
 }
 
 void Props::Drawbridge(LevelSite& site, const PropDef& def) {
@@ -220,6 +252,7 @@ void Props::Drawbridge(LevelSite& site, const PropDef& def) {
     SceneObject& deck = AddDeck(site, gap, length, 0);
     AddModel(site.Stand("Hinge", gap.start), "Model", MeshOf<ModelHinge>());
     deck.SetRotation(deck.Rotation() * AngleAxis(from, kForward));
+    site.ShowEarly(gap.start);
     site.Cue(gap.start, def.Number("lead", {0, 120}, 32),
              Turn(deck, MOVETYPE::RotZ, to - from, ReadSeconds(def, 1.5f)));
 }

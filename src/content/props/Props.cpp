@@ -32,6 +32,8 @@ const Kind kKinds[] = {
     {"helicopter", Props::Helicopter, true},
     {"swingDeck", Props::SwingDeck, true},
     {"drawbridge", Props::Drawbridge, true},
+    {"lake", Props::Lake, true},
+    {"ship", Props::Ship},
     {"spikes", Props::Spikes},
     {"saw", Props::Saw},
     {"windmill", Props::Windmill},

@@ -6,6 +6,8 @@
 void AddStart(LevelSite& site);
 /// The finish line and all that follows it.
 void AddFinish(LevelSite& site);
+/// Makes the scenery's sea splash.
+void AddSea(const LevelSite& site);
 /// Builds each prop by its kind, checkpoints first. Throws `LevelFileError` for one that is described wrongly.
 void AddProps(LevelSite& site, const std::vector<PropDef>& props);
 
@@ -20,6 +22,7 @@ Builder Crates, Tyres, Barrels, Hay;                     // Piles.cpp
 Builder Tnt, TntChain, Plane;                            // Explosives.cpp
 Builder Bridge;                                          // Bridge.cpp
 Builder Lift, Crane, Helicopter, SwingDeck, Drawbridge;  // Platforms.cpp
+Builder Lake, Ship;                                      // Water.cpp
 Builder Spikes, Saw, Windmill;                           // Blades.cpp
 Builder Boulder, Rockfall, Train, Crossing;              // Runaways.cpp
 

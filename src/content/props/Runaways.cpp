@@ -235,15 +235,16 @@ float ChuteHeight(float depth) {
     return depth > 4 ? 0.022f * (depth - 4) * (depth - 4) : 0;
 }
 
-void ModelChute(MeshBuilder& m, Color color) {
+void ModelChute(MeshBuilder& m, const ThemeLook& look) {
     MeshBuilder::Outline side = {{3.1f, -3}};
     for (float depth = 3.1f; depth < 25; depth += 3) side.push_back({depth, ChuteHeight(depth) + 0.02f});
     side.push_back({32, -3});
-    m.Use(color).Extrude(side, Axis::X, -2.6f, 2.6f);
-    m.Use(color.Shade(0.85f)).Mirrored(Axis::X, [&] {
+    m.Use(look.ground).Extrude(side, Axis::X, -2.6f, 2.6f);
+    m.Mirrored(Axis::X, [&] {
         for (int i = 0; i < 6; ++i) {
             const float depth = 6.5f + 3.3f * i, height = ChuteHeight(depth);
-            m.Rock({3.4f, height / 2, depth}, {1.3f + 0.2f * i, 1.1f + height * 0.62f, 2.3f}, i);
+            m.Use(look.rock).Rock({3.6f, height / 3, depth}, {1.3f + 0.2f * i, 0.6f + height * 0.6f, 2.3f}, i);
+            m.Use(look.ground).Rock({3.6f + 0.3f * i, 0, depth + 0.8f}, {1 + 0.8f * i, 0.2f + height, 3}, i + 6);
         }
     });
 }
@@ -283,8 +284,8 @@ void Props::Rockfall(LevelSite& site, const PropDef& def) {
         panel.Add<BoxCollider>(Vec3(1.2f, 1.6f, 0.2f));
         panel.Add<RigidBody>(0.5f, true);
     }
-    site.Stand("Chute", def.at).Add<MeshRenderer>(Mesh::Deferred([rock = LookOf(site.theme).rock](MeshBuilder& m) {
-        ModelChute(m, rock);
+    site.Stand("Chute", def.at).Add<MeshRenderer>(Mesh::Deferred([theme = site.theme](MeshBuilder& m) {
+        ModelChute(m, LookOf(theme));
     }));
     site.verges.push_back({{def.at - 5, def.at + 5}, Verge::Crossing});
     site.ShowEarly(def.at);

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kSlabEdge = kTrackHalfWidth - 0.1f;  // tucked under it, so that no crack shows
 constexpr float kBankHeight = 1.5f;
-constexpr float kSeaBelowTrack = 2.4f;
 constexpr float kRavineDepth = 14;
 constexpr float kRavineLength = 32;
 constexpr float kCrossingLength = 70;

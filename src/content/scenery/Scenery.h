@@ -9,6 +9,8 @@ class SceneObject;
 
 /// The track's slab reaches this far to each side of its centre line.
 inline constexpr float kTrackHalfWidth = 3;
+/// Where a theme has a sea, it lies this far below the lowest ground.
+inline constexpr float kSeaBelowTrack = 2.4f;
 /// How far apart a track's samples lie.
 inline constexpr float kTrackSampleStep = 2;
 
