@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr float kTrackDrawDistance = 230, kCoinDrawDistance = 120;
+
 LevelSetting& AddLevelRoot(const Track& track) {
     SceneObject& root = SceneObject::Create("Level");
     auto& level = root.Add<LevelSetting>();
@@ -59,6 +61,13 @@ void AddScenery(const LevelSite& site, const CampaignLevel& level) {
     site.sceneData.sceneLight = BuildScenery(SceneObject::Create("Scenery"), plan);
 }
 
+/// Or a camera that turns to look up the track would draw the whole level, in pieces smaller than a pixel.
+void LimitDrawDistance(const SceneObject& root, float metres) {
+    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
+        renderer->drawDistance = std::min(renderer->drawDistance, metres);
+    }
+}
+
 void SeparateLayers() {
     using namespace Layers;
     for (const Layer ghost : {kMotorcycleIgnore, kPlane}) {
@@ -81,6 +90,8 @@ void BuildLevel(const CampaignLevel& level, const LevelFile& file) {
     AddTrackModel(site);
     AddProps(site, file.props);
     AddFinish(site);
+    LimitDrawDistance(setting.Object(), kTrackDrawDistance);
+    LimitDrawDistance(*setting.prefabSpawn, kCoinDrawDistance);
     if (level.theme == ZorvGame::Ultilities::LEVELTHEME::Port) AddSea(site);
     AddScenery(site, level);
 }

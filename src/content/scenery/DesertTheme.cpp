@@ -234,7 +234,7 @@ Theme DesertTheme() {
         // Sky, horizon, sun, its height and heading, haze.
         .hours = {{{0xD9653B, 0xFFE0A3, 0xFFF2DC, 35, 138, 460},
                    {0x4A9BD4, 0xFBE6BE, 0xFFF0D2, 48, 218, 520},
-                   {0xD98A4A, 0xF7D9A0, 0xFFF0D8, 42, 142, 300},
+                   {0xD98A4A, 0xF7D9A0, 0xFFF0D8, 42, 142, 400},
                    {0xB8486A, 0xFFC486, 0xFFE4C8, 31, 132, 460},
                    {0x5C3C8C, 0xFFA870, 0xFFDAC0, 30, 128, 460}}},
         .terrain = {.hills = 6,
@@ -253,9 +253,9 @@ Theme DesertTheme() {
                              {WarningSign, {2.6f, 0.6f}},
                              {Skeleton, {10, 3}},
                              windPump,
-                             {WreckedPlane, {10, 5}, Only(1, 3, 4)},
+                             {WreckedPlane, {10, 5}, Only(1, 3)},
                              headframe,
-                             {RailwayTank, {4.5f, 4.5f}}}},
+                             {RailwayTank, {4.5f, 4.5f}, Only(2, 4)}}},
                   {.depth = {30, 60}, .gap = {30, 70}, .sites = {{StoneArch, {14, 3}}, headframe, windPump}}},
         // Model, how many in 100 m, depth, scale, radius.
         .scatters = {{kCactus, 13, {5, 23}, {0.7f, 1.25f}, 0.8f},

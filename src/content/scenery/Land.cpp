@@ -269,7 +269,7 @@ void Land::ModelCliff(MeshBuilder& m, const std::vector<Vec3>& facet, Vec3 norma
     constexpr float kBounceLight = 0.4f;  // off the opposite wall
     const auto [lowest, highest] = std::ranges::minmax(facet, {}, [](Vec3 corner) { return corner.y; });
     for (float layer = std::floor(lowest.y / kStratum); layer * kStratum < highest.y; ++layer) {
-        const Color rock = Lerp(look_.cliff, look_.cliffDeep, Hash({layer, 0}));
+        const Color rock = Lerp(look_.cliffDeep, look_.rock.Shade(1.1f), 0.45f + 0.55f * Hash({layer, 0}));
         const float gloom = Lerp(0.72f, 1.0f, InverseLerp(floor_ - kRavineDepth, floor_ + 4, layer * kStratum));
         const std::vector<Vec3> slice = CutAt(CutAt(facet, layer * kStratum, 1), (layer + 1) * kStratum, -1);
         m.Use(Paint(rock.Shade(shade * gloom)).Glowing(kBounceLight)).Face(slice, normal);

@@ -24,10 +24,10 @@ struct TierRule {
 };
 
 constexpr std::array<TierRule, 6> kTierRules{{
-    {12, 2, 60, false, true},
-    {12, 30, 190, true, true},
-    {40, 45, 380, false, false},
-    {110, 80, 700, false, false},
+    {12, 2, 52, false, true},
+    {12, 30, 150, true, true},
+    {32, 45, 260, false, false},
+    {70, 80, 520, false, false},
     {300, 320, INFINITY, false, false},
     {400, 120, INFINITY, false, false},
 }};

@@ -236,7 +236,7 @@ Theme SnowTheme() {
                              {Cabin, {9.5f, 6}},
                              {Lodge, {11, 9}}}}},
         // Model, how many in 100 m, depth, scale, radius.
-        .scatters = {{kFir, 30, {5.6f, 23}, {0.65f, 1.35f}, 1.2f, kInGroves},
+        .scatters = {{kFir, 24, {5.6f, 23}, {0.65f, 1.35f}, 1.2f, kInGroves},
                      {kFir, 8, {5.6f, 23}, {0.5f, 1}, 1.2f},
                      {SnowyRock, 9, {4.8f, 20}, {0.6f, 1.5f}, 1},
                      {IceCrystals, 5, {4.2f, 12}, {0.7f, 1.5f}, 0.5f},
@@ -248,8 +248,8 @@ Theme SnowTheme() {
                      {SnowDrift, 22, {-12, -3.6f}, {0.6f, 1.1f}, 0.5f},
                      {In<Tuft, 0xA89A7C>, 41, {-12, -3.4f}},
                      {Crag, 3, {36, 110}, {0.8f, 2}, 4},
-                     {kFarFir, 85, {25, 84}, {0.8f, 1.5f}, 1, kInGroves},
-                     {kFarFir, 45, {86, 220}, {1.3f, 2.1f}, 1, kInGroves},
+                     {kFarFir, 68, {25, 84}, {0.8f, 1.5f}, 1, kInGroves},
+                     {kFarFir, 32, {86, 200}, {1.5f, 2.3f}, 1, kInGroves},
                      {kFarFir, 25, {-84, -28}, {0.8f, 1.5f}, 1, kInGroves}},
         // Model, distance, radius, height, spacing.
         .skylines = {{SnowPeak, 350, {70, 110}, {40, 75}, 120},

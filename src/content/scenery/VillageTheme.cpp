@@ -228,7 +228,7 @@ Theme VillageTheme() {
         // Sky, horizon, sun, its height and heading, haze.
         .hours = {{{0x58B4F0, 0xE8F7D8, 0xFFEFD0, 48, 142, 640},
                    {0x3FA0EE, 0xD6F0F4, 0xFFF3DC, 54, 226, 700},
-                   {0x7DB4E4, 0xFBF0D2, 0xFFE9C0, 35, 138, 330},
+                   {0x62AEF0, 0xFBF3DA, 0xFFEDCC, 35, 146, 520},
                    {0x4E9CE0, 0xE2F2E4, 0xFFEBC6, 44, 134, 640},
                    {0x6478C4, 0xFFD49C, 0xFFD29A, 31, 130, 440}}},
         .terrain = {.hills = 12,
@@ -275,9 +275,9 @@ Theme VillageTheme() {
                      {In<Boulder, 0xA3A297>, 7, {-12, -4}, {0.35f, 0.65f}, 1},
                      {kGrass, 114, {-12, -3.3f}},
                      {Flowers, 152, {-12, -3.3f}, {0.9f, 1.4f}, 0, kInGroves},
-                     {kFarTree, 26, {26, 84}, {0.8f, 1.4f}, 1.5f, kInGroves},
+                     {kFarTree, 21, {26, 84}, {0.8f, 1.4f}, 1.5f, kInGroves},
                      {In<Poplar, 0x3F8F48>, 6, {26, 84}, {0.9f, 1.3f}, 1, kInGroves},
-                     {kFarTree, 16, {86, 220}, {1.2f, 2}, 1.5f, kInGroves},
+                     {kFarTree, 11, {86, 200}, {1.3f, 2.1f}, 1.5f, kInGroves},
                      {Balloon, 0.45f, {90, 190}, {0.9f, 1.2f}, 3},
                      {kFarTree, 10, {-84, -30}, {0.8f, 1.4f}, 1.5f, kInGroves}},
         // Model, distance, radius, height, spacing.
