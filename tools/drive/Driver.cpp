@@ -14,7 +14,6 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Body.h"
-#include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiControls.h"
@@ -115,10 +114,6 @@ void Driver::Hold(const std::string& control, bool held) {
     Input::FingerDown(found->finger, point);
     // A finger that missed, because the control is blocked or still sliding in, lands again at the next hold.
     held_[control] = UiQuery::IsInputOn() ? UiQuery::TargetAt(point) : nullptr;
-}
-
-void Driver::Shot(const std::string& file) {
-    if (!Renderer::Capture().WritePng(file)) throw DriveError("cannot write " + file);
 }
 
 bool Driver::HasText(const std::string& part) const {

@@ -23,6 +23,12 @@ struct DriverOptions {
     std::uint64_t seed = 1;
 };
 
+/// Both points are in metres from the bike: along the track, up, and towards the side that the player sees.
+struct Viewpoint {
+    Vec3 from, at;
+    float fieldOfView;
+};
+
 /// The whole game on a virtual clock, played through real pointer input. Whatever does not hold throws `DriveError`,
 /// and so does a frame in which a callback or routine fails.
 class Driver {
@@ -45,9 +51,17 @@ public:
     /// along. Fails on a crash or when stuck.
     void Ride(float toShare = 1);
     void Ride(std::vector<RideHint> hints, float toShare = 1);
+    /// The share of the current track that lies that many metres along.
+    float ShareAt(float metres) const;
     /// Seeded random touches, holds, pauses and focus changes. Fails on a screen that has no way on.
     void Monkey(double seconds);
+
+    /// The screen. A picture's file is a JPEG if its name says so, and otherwise a PNG.
     void Shot(const std::string& file);
+    /// The race without the UI, from a camera beside the bike.
+    void Photo(const std::string& file, const Viewpoint& view);
+    /// Lets that much real time pass, and writes twelve small frames of it on one sheet.
+    void Film(const std::string& file, double seconds);
 
     bool HasText(const std::string& part) const;
     bool HasButton(const std::string& name) const;

@@ -64,7 +64,8 @@ void Driver::Ride(float toShare) {
 }
 
 void Driver::Ride(std::vector<RideHint> hints, float toShare) {
-    Until("the race to start", [this] { return Status() == "Playing"; }, 30);
+    Until(
+        "the race to start", [this] { return Status() == "Playing"; }, 30);
     const Ref<BikeController> bike = LevelManager::Instance().currentBikeController;
     TestRider rider(std::move(hints));
     const auto fail = [&](const char* what) {
@@ -82,4 +83,10 @@ void Driver::Ride(std::vector<RideHint> hints, float toShare) {
     }
     Press(*this, {});
     if (bike->crashed && !GameManager::Instance().finish) fail("crashed");
+}
+
+float Driver::ShareAt(float metres) const {
+    const Ref<BikeController> bike = LevelManager::Instance().currentBikeController;
+    if (!bike) throw DriveError("there is no race");
+    return metres / bike->spline->Length();
 }

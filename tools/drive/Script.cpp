@@ -19,6 +19,7 @@ public:
     bool AtEnd() { return (stream_ >> std::ws).eof(); }
     std::string Word() { return Next<std::string>("a word"); }
     double Number() { return Next<double>("a number"); }
+    Vec3 Point() { return {Number(), Number(), Number()}; }
     std::string Rest() {
         std::string rest;
         if (AtEnd() || !std::getline(stream_, rest)) throw DriveError("expected more");
@@ -36,7 +37,8 @@ private:
     std::istringstream stream_;
 };
 
-/// `[no] scene NAME`, `status NAME`, `text TEXT`, `button NAME`, `progress SHARE`, or a field of the state and its value.
+/// `[no] scene NAME`, `status NAME`, `text TEXT`, `button NAME`, `progress SHARE`, or a field of the state and its
+/// value.
 std::function<bool()> ReadCondition(Driver& game, Words& words) {
     const std::string kind = words.Word();
     if (kind == "no") return std::not_fn(ReadCondition(game, words));
@@ -57,6 +59,25 @@ void Expect(Driver& game, Words& words) {
 void Level(Driver& game, Words& words) {
     const std::string scene = words.Word();
     game.Level(scene, words.AtEnd() ? "Bike_01" : words.Word());
+}
+
+/// `[SHARE | METRESm] [HINT]`
+void Ride(Driver& game, Words& words) {
+    const std::string goal = words.AtEnd() ? "1" : words.Word();
+    const float number = Words(goal).Number();
+    std::vector<RideHint> hints = HintsFor(Scenes::ActiveName());
+    if (!words.AtEnd()) hints.push_back(ParseHints(words.Rest()).at(0));
+    game.Ride(std::move(hints), goal.ends_with('m') ? game.ShareAt(number) : number);
+}
+
+void Photo(Driver& game, Words& words) {
+    const std::string file = words.Word();
+    game.Photo(file, {words.Point(), words.Point(), static_cast<float>(words.Number())});
+}
+
+void Film(Driver& game, Words& words) {
+    const std::string file = words.Word();
+    game.Film(file, words.Number());
 }
 
 void Slide(Driver& game, Words& words) {
@@ -94,13 +115,15 @@ const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
     {"launch", [](Driver& game, Words&) { game.Launch(); }},
     {"home", [](Driver& game, Words&) { game.Home(); }},
     {"level", Level},
-    {"ride", [](Driver& game, Words& words) { game.Ride(words.AtEnd() ? 1 : words.Number()); }},
+    {"ride", Ride},
     {"monkey", [](Driver& game, Words& words) { game.Monkey(words.Number()); }},
     {"minimise", [](Driver& game, Words& words) { game.Minimise(words.Number()); }},
     {"restart", [](Driver& game, Words& words) { game.Restart(words.AtEnd() ? 0 : words.Number()); }},
     {"pref", SetPreference},
     {"services", WriteServices},
     {"shot", [](Driver& game, Words& words) { game.Shot(words.Rest()); }},
+    {"photo", Photo},
+    {"film", Film},
     {"dump", [](Driver& game, Words&) { std::cout << "STATE " << game.State() << std::endl; }},
 };
 

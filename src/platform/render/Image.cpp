@@ -13,9 +13,23 @@
 namespace {
 
 constexpr int kChannels = 4;
+constexpr int kJpegQuality = 84;
 
 std::size_t OffsetOf(int x, int y, Vec2i size) {
     return (static_cast<std::size_t>(y) * size.x + x) * kChannels;
+}
+
+void Append(void* text, void* bytes, int count) {
+    static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), count);
+}
+
+bool WritePicture(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+    file.close();
+    if (file && !bytes.empty()) return true;
+    Log::Error("Could not write the picture {}: {}", path, std::strerror(errno));
+    return false;
 }
 
 }  // namespace
@@ -45,20 +59,17 @@ void Image::Set(int x, int y, Color color) {
 }
 
 std::string Image::EncodePng() const {
-    const auto append = [](void* out, void* bytes, int count) {
-        static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
-    };
     std::string png;
-    stbi_write_png_to_func(append, &png, size.x, size.y, kChannels, rgba.data(), size.x * kChannels);
+    stbi_write_png_to_func(Append, &png, size.x, size.y, kChannels, rgba.data(), size.x * kChannels);
     return png;
 }
 
 bool Image::WritePng(const std::string& path) const {
-    const std::string png = EncodePng();
-    std::ofstream file(path, std::ios::binary);
-    file << png;
-    file.close();
-    if (file && !png.empty()) return true;
-    Log::Error("Could not write the picture {}: {}", path, std::strerror(errno));
-    return false;
+    return WritePicture(path, EncodePng());
+}
+
+bool Image::WriteJpeg(const std::string& path) const {
+    std::string jpeg;
+    stbi_write_jpg_to_func(Append, &jpeg, size.x, size.y, kChannels, rgba.data(), kJpegQuality);
+    return WritePicture(path, jpeg);
 }

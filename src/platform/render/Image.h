@@ -22,4 +22,5 @@ struct Image {
     std::string EncodePng() const;
     /// False, after logging why, when the file could not be written whole.
     [[nodiscard]] bool WritePng(const std::string& path) const;
+    [[nodiscard]] bool WriteJpeg(const std::string& path) const;
 };
