@@ -64,8 +64,7 @@ TEST_F(Journey, AWinUnlocksTheNextLevelForGood) {
     ExpectMainPanel();
 
     game.Home();
-    game.Run("tap LetsRace\nuntil text 3/5\ntap GasStation\ntap Level_GasStation_03\nuntil status Start");
-    EXPECT_EQ(GUIManager::Instance().currentLevelName, "Level_GasStation_03");
+    game.Run("tap LetsRace\nuntil text 3/5\ntap GasStation\ntap Level_GasStation_03\nuntil scene Level_GasStation_03");
     EXPECT_EQ(GameDatas::Energy(), 18);
 }
 

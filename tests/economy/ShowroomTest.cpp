@@ -1,6 +1,7 @@
 #include "content/bikes/RiderCatalog.h"
 #include "economy/MenuTest.h"
 #include "economy/ShowroomItem.h"
+#include "framework/GUIManager.h"
 #include "platform/render/MeshRenderer.h"
 
 using namespace ZorvGame::Ultilities;
@@ -44,6 +45,7 @@ TEST_F(Showroom, WhatIsOnlyLookedAtStaysBehind) {
     game.Home();
 
     Tap({"Garage", "Body_Bike_01B", "BuyWithCoins"});
+    GUIManager::Instance().BuyBikeAndSkinWithCoins();  // past the greyed-out button
     EXPECT_EQ(OnShow<BikeUIItem>(), "Bike_01 in Body_Bike_01B");
     Tap({"Next", "Body_Bike_02B", "BuyWithCoins"});
     EXPECT_EQ(OnShow<BikeUIItem>(), "Bike_02 in Body_Bike_02A") << "a locked bike tries no skin on";

@@ -46,7 +46,19 @@ void BuildSkinMarker(Ui marker) {
         .Symbol({.icon = Icon::ChevronDown, .color = Palette::kGold, .size = 84});
 }
 
-/// The button is faint while its price is more than the player has.
+/// Greys its button out while the price on it is more than the player has.
+class AffordableOnly : public Component {
+public:
+    explicit AffordableOnly(Ref<UiText> price) : price_(price) {}
+
+private:
+    void OnUpdate() override {
+        Object().Get<UiButton>()->interactable = std::atoi(price_->Text().c_str()) <= CurrencyManager::Money();
+    }
+
+    Ref<UiText> price_;
+};
+
 void BuildCoinButton(Ui ui, ButtonName routed) {
     const ButtonParts button = ui.Button({.name = "BuyWithCoins",
                                           .text = "00000",
@@ -54,9 +66,7 @@ void BuildCoinButton(Ui ui, ButtonName routed) {
                                           .color = Palette::kBuy,
                                           .size = kBuyButtonSize,
                                           .routed = routed});
-    ui->Add<EveryFrame>([price = button.label, &look = button.root->Add<UiGroup>()] {
-        look.alpha = std::atoi(price->Text().c_str()) > CurrencyManager::Money() ? 0.55f : 1;
-    });
+    button.root->Add<AffordableOnly>(button.label);
 }
 
 void BuildAdButton(Ui ui, ButtonName routed) {
@@ -92,6 +102,11 @@ struct ShowroomDef {
 
 /// Everything but the bike's figures. Returns the label for the name of the model on show.
 UiText& WireShowroom(Ui screen, Showroom& showroom, const ShowroomDef& def) {
+    screen.Box({.name = "Shade",  // keeps the headings legible, out over any notch
+                .style = {.top = Palette::kInk, .bottom = Palette::kInk.WithAlpha(0)},
+                .anchor = Anchor::TopEdge,
+                .at = {0, 40},
+                .size = {600, 380}});
     AddMenuHeading(screen, def.title);
     showroom.left = AddArrow(screen, "Previous", Icon::ChevronLeft, -740, def.previous);
     showroom.right = AddArrow(screen, "Next", Icon::ChevronRight, 740, def.next);
@@ -110,10 +125,10 @@ UiText& WireShowroom(Ui screen, Showroom& showroom, const ShowroomDef& def) {
           .size = {600, 156}}});
 
     const Ui heading =
-        screen.Row({.name = "Model", .spacing = 16, .anchor = Anchor::Top, .at = {0, -172}, .size = {1000, 100}});
+        screen.Row({.name = "Model", .spacing = 16, .anchor = Anchor::Top, .at = {0, -160}, .size = {1000, 100}});
     SceneObject& lock = heading.Badge({.name = "Locked", .emblem = Emblem::Lock, .size = 84}).Object();
     screen->Add<EveryFrame>([&lock, &showroom] { lock.SetActive(!showroom.Item().isUnlock()); });
-    return heading.Label({.name = "Name", .look = TextLook::Title, .fontSize = 84});
+    return heading.Label({.name = "Name", .look = TextLook::Title, .fontSize = 76});
 }
 
 struct Figure {
