@@ -34,7 +34,7 @@ public:
         _current = item;
         if (!item) return;
         item->isSelected = true;
-        Log::Info("{} Current OnChanged {}", ZorvGame::Ultilities::PlainTypeName(typeid(T)), item->id);
+        Log::Info("{} Current OnChanged {}", ZorvGame::Ultilities::FullTypeName(typeid(T)), item->id);
         SetChanged(item);
     }
 

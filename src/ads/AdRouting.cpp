@@ -26,7 +26,7 @@ struct Step {
 struct Backup {
     AdType format;
     bool GameConfigBase::*allowedBy;  ///< null for always
-    std::string_view logLine;
+    std::string_view logLine = {};    ///< empty for none
 };
 
 struct Chain {
@@ -72,7 +72,7 @@ const Chain kChains[] = {
       {ADMOB, MRecInter, "ADMOB --> ADMOB Show Banner Inter", "_max_admob_banner_inter"},
       {ADMOB, Reward, "ADMOB Inter --> ADMOB Reward", "_Reward", Needs::LeaveToSwap}},
      "ADMOB Inter",
-     {{InterReward, kUseRewardInter, "Reward Inter"}, {MRecInter, kUseBannerInter, "Banner Inter"}}},
+     {{InterReward, kUseRewardInter}, {MRecInter, kUseBannerInter}}},
     {Reward,
      IRON,
      {{IRON, Reward, "", "", Needs::NoForcedBackup},
@@ -95,7 +95,7 @@ const Chain kChains[] = {
       {ADMOB, InterReward, "ADMOB --> ADMOB RewardInter", "_iron_admob_reward_inter"},
       {ADMOB, Inter, "ADMOB Reward --> ADMOB Inter", "_Inter", Needs::LeaveToSwap}},
      "ADMOB Reward",
-     {{Reward, nullptr, "Reward"}, {InterReward, kUseRewardInter, "Reward Inter"}}},
+     {{Reward, nullptr}, {InterReward, kUseRewardInter}}},
 };
 
 const char* RequestName(AdType wanted) {
@@ -128,8 +128,10 @@ void StartFirstBackup(AdsManager& manager, const Chain& chain) {
     for (const Backup& backup : chain.backups) {
         const bool isAllowed = !backup.allowedBy || AdsManager::GameConfig().*backup.allowedBy;
         if (!isAllowed || manager.admob->IsFormatInit(backup.format)) continue;
-        Log::Warning("[AdsManager] ShowInterstitial {} {} --> NOT AVAIABLE --> ADMOB Init {}", ToString(chain.network),
-                     ToString(chain.wanted), backup.logLine);
+        if (!backup.logLine.empty()) {
+            Log::Warning("[AdsManager] ShowInterstitial {} {} --> NOT AVAIABLE --> ADMOB Init {}",
+                         ToString(chain.network), ToString(chain.wanted), backup.logLine);
+        }
         return manager.StartBackup(backup.format);
     }
 }
@@ -153,8 +155,9 @@ void Route(AdsManager& manager, AdType wanted, const ShowOrder& order) {
     }
     Log::Error("[AdsManager] {} --> NOT AVAIABLE ------------------------------",
                wanted == Inter ? "ShowInterstitial Show" : "ShowVideoReward");
+    if (wanted == Inter) Answer(order.onSuccess, AdEvent::ShowNotAvailable, wanted);
     AdsManager::SetStatus(wanted, AdEvent::ShowNotAvailable, order.placementName, order.itemName, network, "");
-    Answer(order.onSuccess, AdEvent::ShowNotAvailable, wanted);
+    if (wanted == Reward) Answer(order.onSuccess, AdEvent::ShowNotAvailable, wanted);
 }
 
 }  // namespace Base::Ads

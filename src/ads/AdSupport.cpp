@@ -3,7 +3,6 @@
 #include "ads/AdsManager.h"
 #include "platform/device/Device.h"
 #include "platform/services/DirectAdService.h"
-#include "platform/time/Time.h"
 
 namespace Base::Ads {
 
@@ -13,12 +12,6 @@ void Answer(const AdCallback& callback, AdEvent event, AdType type) {
 
 void AnswerOnce(AdCallback& callback, AdEvent event, AdType type) {
     Answer(std::exchange(callback, {}), event, type);
-}
-
-Routine WaitWhile(std::function<bool()> holds, float timeOut, bool realTime) {
-    for (float elapsed = 0; holds() && elapsed < timeOut; elapsed += realTime ? Time::RealDelta() : Time::Delta()) {
-        co_await NextFrame();
-    }
 }
 
 AdEvent LoadFailure() {

@@ -8,14 +8,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Text.h"
 #include "platform/services/AdBasics.h"
-#include "platform/time/Routine.h"
+#include "platform/time/WaitWhile.h"
 
 // What the adapters, the ad objects and the start scene share.
 
 namespace Base::Ads {
 
 /// A service's reason for a failure, when it gave one.
-using AdFailure = std::optional<AdError>;
+using AdFailure = std::optional<AdProblem>;
 
 /// Stands for the unit id in events that concern no particular unit.
 inline const std::string kNoUnit = "none";
@@ -42,9 +42,6 @@ bool IsOneOf(T value, std::initializer_list<T> choices) {
 void Answer(const AdCallback& callback, AdEvent event, AdType type);
 /// The same, and drops it.
 void AnswerOnce(AdCallback& callback, AdEvent event, AdType type);
-
-/// Waits frame by frame while `holds`, for `timeOut` seconds at most.
-Routine WaitWhile(std::function<bool()> holds, float timeOut, bool realTime = false);
 
 /// LoadNotAvaiable, or LoadNoInternet when the device is offline.
 AdEvent LoadFailure();

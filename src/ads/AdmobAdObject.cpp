@@ -1,7 +1,5 @@
 #include "ads/AdmobAdObject.h"
 
-#include <fmt/core.h>
-
 #include "ads/AdsManager.h"
 #include "platform/time/Time.h"
 
@@ -9,6 +7,10 @@ namespace Base::Ads {
 
 void AdmobAdObject::SetStatus(AdEvent value) {
     if (std::exchange(_status, value) != value) ReportStatus();
+}
+
+void AdmobAdObject::HoldGame(bool holds) const {
+    AdsManager::HoldGameFor(this, holds);
 }
 
 void AdmobAdObject::BeginLoad() {
@@ -25,28 +27,26 @@ Routine AdmobAdObject::AwaitLoad(float timeOut) {
     co_await WaitWhile([this] { return _status == AdEvent::LoadRequest; }, timeOut, true);
     if (_status != AdEvent::LoadRequest) co_return;
     SetStatus(AdEvent::LoadTimeOut);
-    AdsManager::LogError(fmt::format("{} AdRequest: TIME OUT in {:.2f}", ToString(adType), SecondsLoading()));
+    LogTimeOut();
 }
 
-void AdmobAdObject::FailLoad(const AdFailure& error, const std::string& unitId) {
-    const std::string message = MessageOf(error);
-    AdsManager::LogError(fmt::format("{} AdRequest loaded: ERROR: {} {} in {:.2f}", ToString(adType), message, unitId,
-                                     SecondsLoading()));
+void AdmobAdObject::FailLoad(const std::string& message) {
     SetStatus(LoadFailure());
     AdsManager::LogEventError(adType, _status,
                               AdsManager::ParamsBase(adType, placementName, itemName, adMediation, message));
 }
 
-void AdmobAdObject::FailShow(const AdError& error, const std::string& unitId) {
-    AdsManager::PauseApp(false);
+void AdmobAdObject::FailShow(const AdProblem& error, const std::string& unitId) {
+    HoldGame(false);
     SetStatus(AdEvent::ShowFailed);
     EventParameters parameters = AdsManager::ParamsBase(adType, placementName, itemName, adMediation, unitId);
     AddUnlessEmpty(parameters, "errorDescription", error.message);
     AdsManager::LogEventError(AdType::AppOpen, AdEvent::ShowFailed, parameters);
 }
 
-std::function<void(AdValue)> AdmobAdObject::RevenueListener() const {
-    return OnGameThread(*this, [](const AdValue& value) { AdsManager::LogImpressionData(AdMediation::ADMOB, value); });
+std::function<void(AdEarnings)> AdmobAdObject::RevenueListener() const {
+    return OnGameThread(*this,
+                        [](const AdEarnings& value) { AdsManager::LogImpressionData(AdMediation::ADMOB, value); });
 }
 
 }  // namespace Base::Ads

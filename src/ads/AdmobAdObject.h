@@ -23,16 +23,19 @@ protected:
     void SetStatus(AdEvent value);
     virtual void ReportStatus() const = 0;
 
+    void HoldGame(bool holds) const;
+
     /// Sets the status LoadRequest and starts the load's clock.
     void BeginLoad();
     double SecondsLoading() const;
     /// Waits for the load's answer. Without one in time, the status becomes LoadTimeOut.
     Routine AwaitLoad(float timeOut);
-    /// Sets the status of a failed load, and tells the console and analytics.
-    void FailLoad(const AdFailure& error, const std::string& unitId);
+    virtual void LogTimeOut() const {}
+    /// Sets the status of a failed load, and tells analytics.
+    void FailLoad(const std::string& message);
     /// Lets the game go on, sets the status ShowFailed, and tells analytics.
-    void FailShow(const AdError& error, const std::string& unitId);
-    std::function<void(AdValue)> RevenueListener() const;
+    void FailShow(const AdProblem& error, const std::string& unitId);
+    std::function<void(AdEarnings)> RevenueListener() const;
 
 private:
     AdEvent _status = AdEvent::None;

@@ -7,7 +7,7 @@
 namespace Base::Ads {
 
 void AdmobAppOpen::ReportStatus() const {
-    AdsManager::SetStatus(adType, status(), placementName, placementName, adMediation, "");
+    AdsManager::SetStatus(adType, status(), placementName, placementName, mediation(), "");
 }
 
 Routine AdmobAppOpen::WaitUntilShow(AdCallback result, std::string placement, std::string item, float timeOut) {
@@ -48,7 +48,7 @@ void AdmobAppOpen::OnLoaded(const DirectAdService::LoadResult& result) {
         return AdsManager::Log(fmt::format("{} isLoaded {}", TAG, loadTime));
     }
     const std::string message = MessageOf(result.error);
-    auto parameters = AdsManager::ParamsBase(adType, placementName, placementName, adMediation, appOpenAdUnitId);
+    auto parameters = AdsManager::ParamsBase(adType, placementName, placementName, mediation(), appOpenAdUnitId);
     AddUnlessEmpty(parameters, "errorDescription", message);
     parameters.emplace_back("load_time", loadTime);
     SetStatus(LoadFailure());
@@ -72,11 +72,11 @@ Routine AdmobAppOpen::DOShowAd(AdCallback result, std::string placement, std::st
     Answer(result, AdEvent::Show, adType);
     const std::shared_ptr<FullScreenAd> showing = OpenAd;
     co_await RealSeconds(0.25);  // the player may have left the game in its pause menu
-    AdsManager::PauseApp(true);
+    HoldGame(true);
     showing->Show({.impression = OnGameThread(*this, [this] { OnSuccess(); }),
                    .closed = OnGameThread(*this, [this] { OnClose(); }),
                    .paid = RevenueListener(),
-                   .failed = OnGameThread(*this, [this](const AdError& error) { OnShowFailed(error); })});
+                   .failed = OnGameThread(*this, [this](const AdProblem& error) { OnShowFailed(error); })});
 }
 
 void AdmobAppOpen::OnSuccess() {
@@ -84,14 +84,14 @@ void AdmobAppOpen::OnSuccess() {
 }
 
 void AdmobAppOpen::OnClose() {
-    AdsManager::PauseApp(false);
+    HoldGame(false);
     SetStatus(AdEvent::Close);
     OpenAd.reset();
     AnswerOnce(onResult, AdEvent::Close, adType);
     SetStatus(AdEvent::None);
 }
 
-void AdmobAppOpen::OnShowFailed(const AdError& error) {
+void AdmobAppOpen::OnShowFailed(const AdProblem& error) {
     FailShow(error, appOpenAdUnitId);
     OpenAd.reset();
     AnswerOnce(onResult, AdEvent::ShowFailed, adType);

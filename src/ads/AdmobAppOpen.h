@@ -13,6 +13,7 @@ public:
 
     AdmobAppOpen() : AdmobAdObject(AdType::AppOpen) { placementName = "app_open"; }
 
+    AdMediation mediation() const { return adMediation; }
     bool isReady() const { return OpenAd && OpenAd->CanShow(); }
     /// Loads if need be, waits, and shows. It answers Show and then Close, or else with what went wrong.
     Routine WaitUntilShow(AdCallback result, std::string placement, std::string item, float timeOut);
@@ -26,7 +27,7 @@ private:
     void OnLoaded(const DirectAdService::LoadResult& result);
     void OnSuccess();
     void OnClose();
-    void OnShowFailed(const AdError& error);
+    void OnShowFailed(const AdProblem& error);
 
     std::shared_ptr<FullScreenAd> OpenAd;
     AdCallback onResult;

@@ -15,21 +15,56 @@ constexpr float kInitTimeOut = 3;
 constexpr float kRectangleTimeOut = 5;
 constexpr float kAppOpenTimeOut = 8.6f;
 
+/// A format's own log lines, each the start of one; empty for a line that it does not write.
+struct Wording {
+    std::string_view severalIds, switchedId, loadStatus, loading, loaded, earned, showFailed;
+    /// Stands for the reason of a failed show outside debug mode.
+    std::string_view hiddenReason;
+};
+
 struct Format {
-    const char* logName;
+    std::string_view logName;
     std::string AdUnitId::*unitIds;
-    const char* testUnit;
+    std::string_view testUnit;
     FullScreenFormat served;
+    Wording lines;
 };
 
 const Format& FormatOf(AdType type) {
     static const std::map<AdType, Format> formats = {
-        {AdType::Reward, {"RewardedAd", &AdUnitId::rewaredUnitId, "rewarded", FullScreenFormat::Rewarded}},
-        {AdType::Inter, {"InterstitialAd", &AdUnitId::interUnitId, "interstitial", FullScreenFormat::Interstitial}},
+        {AdType::Reward,
+         {"RewardedAd",
+          &AdUnitId::rewaredUnitId,
+          "rewarded",
+          FullScreenFormat::Rewarded,
+          {.severalIds = "RewardedAd UnitId MULTI ",
+           .switchedId = "RewardedAd UnitId SWITCH ",
+           .loadStatus = "RewardLoad: Status: ",
+           .loading = "RewardedAd try Load",
+           .loaded = "RewardedAd ad loaded with response : ",
+           .earned = "RewardShow userEarnedRewardCallback: ",
+           .showFailed = "RewardOnShowFailed Error: ",
+           .hiddenReason = "Unknown"}}},
+        {AdType::Inter,
+         {"InterstitialAd",
+          &AdUnitId::interUnitId,
+          "interstitial",
+          FullScreenFormat::Interstitial,
+          {.severalIds = "InterstitialAd UnitId MULTI ",
+           .loadStatus = "InterLoad: Status: ",
+           .loaded = "Interstitial ad loaded with response : ",
+           .showFailed = "InterOnShowFailed "}}},
         {AdType::InterReward,
-         {"RewardedInterstitialAd", &AdUnitId::rewardInterUnitId, "rewardedInterstitial",
-          FullScreenFormat::RewardedInterstitial}},
-        {AdType::Banner, {"BannerAd", &AdUnitId::bannerUnitId, "banner"}},
+         {"RewardedInterstitialAd",
+          &AdUnitId::rewardInterUnitId,
+          "rewardedInterstitial",
+          FullScreenFormat::RewardedInterstitial,
+          {.loadStatus = "ReInterLoad: Status: ",
+           .loading = "RewardedInterstitialAd Load",
+           .earned = "RewardInterShow userEarnedRewardCallback: ",
+           .showFailed = "RewardInterOnShowFailed ",
+           .hiddenReason = "Unknown"}}},
+        {AdType::Banner, {"BannerAd", &AdUnitId::bannerUnitId, "banner", {}, {.severalIds = "BannerAd UnitId MULTI "}}},
     };
     return formats.at(type);
 }
@@ -96,42 +131,40 @@ void AdmobHelper::ReadUnitIds(AdType type) {
     const Format& format = FormatOf(type);
     UnitIdList& ids = stock_[type].unitIds;
     ids.Read(AdmobUnits().*format.unitIds);
-    if (ids.Count() > 1)
-        AdsManager::LogWarning(fmt::format("{}{} UnitId MULTI {}", TAG(), format.logName, ids.Count()));
+    if (ids.Count() > 1) Write(AdsManager::LogWarning, format.lines.severalIds, std::to_string(ids.Count()));
 }
 
 bool AdmobHelper::PickUnitId(AdType type) {
     const Format& format = FormatOf(type);
-    const std::string tag = TAG() + format.logName;
     Stock& stock = stock_[type];
     stock.unitId = OrTestUnit(stock.unitIds.Current(), format.testUnit);
-    if (stock.unitIds.Count() > 1) AdsManager::LogWarning(tag + " UnitId SWITCH " + stock.unitId);
-    AdsManager::Log(fmt::format("{} Load: {} Settings.useAdmobTestAdUnitId: {}", tag, stock.unitId,
+    if (stock.unitIds.Count() > 1) Write(AdsManager::LogWarning, format.lines.switchedId, stock.unitId);
+    AdsManager::Log(fmt::format("{}{} Load: {} Settings.useAdmobTestAdUnitId: {}", TAG(), format.logName, stock.unitId,
                                 Word(AdsManager::SettingsAds().useAdmobTestAdUnitId)));
-    if (stock.unitId.empty()) AdsManager::LogWarning(tag + " UnitId NULL or Empty --> return");
+    if (stock.unitId.empty()) Write(AdsManager::LogWarning, format.logName, " UnitId NULL or Empty --> return");
     return !stock.unitId.empty();
 }
 
 void AdmobHelper::Load(AdType type) {
     const Format& format = FormatOf(type);
     const AdEvent status = Slot(type).status;
-    AdsManager::Log(fmt::format("{}{}Load: Status: {}", TAG(), PrefixOf(type), ToString(status)));
-    if (status == AdEvent::LoadRequest)
-        return AdsManager::LogWarning(TAG() + format.logName + " is loading --> return");
+    Write(AdsManager::Log, format.lines.loadStatus, ToString(status));
+    if (status == AdEvent::LoadRequest) return Write(AdsManager::LogWarning, format.logName, " is loading --> return");
     if (!PickUnitId(type)) return;
     if (IsReady(type)) return OnReady(type);
 
     Stock& stock = stock_[type];
     stock.ad.reset();
+    Write(AdsManager::Log, format.lines.loading);
     SetStatus(type, AdEvent::LoadRequest);
-    const AdRequest request{type == AdType::Reward ? stock.unitId : std::string(Trim(stock.unitId))};
+    const AdQuery request{type == AdType::Reward ? stock.unitId : std::string(Trim(stock.unitId))};
     const auto onLoaded = [this, type](const DirectAdService::LoadResult& result) { OnLoaded(type, result); };
     DirectAdService::Get().Load(format.served, request, OnGameThread(*this, onLoaded));
 }
 
 void AdmobHelper::OnLoaded(AdType type, const DirectAdService::LoadResult& result) {
     if (!result.ad || result.error) return OnLoadFailed(type, result.error);
-    AdsManager::Log(TAG() + FormatOf(type).logName + " ad loaded with response : " + result.ad->ResponseInfo());
+    Write(AdsManager::Log, FormatOf(type).lines.loaded, result.ad->Description());
     stock_[type].ad = result.ad;
     OnReady(type);
 }
@@ -141,11 +174,14 @@ void AdmobHelper::Present(AdType type) {
     if (!ad) return OnShowFailed(type, {});
     FullScreenAd::Events events{
         .closed = OnGameThread(*this, [this, type] { OnClose(type); }),
-        .paid = OnGameThread(*this, [](const AdValue& value) { AdsManager::LogImpressionData(kMediation, value); }),
-        .failed = OnGameThread(*this, [this, type](const AdError& error) { OnShowFailed(type, error); }),
+        .paid = OnGameThread(*this, [](const AdEarnings& value) { AdsManager::LogImpressionData(kMediation, value); }),
+        .failed = OnGameThread(*this, [this, type](const AdProblem& error) { OnShowFailed(type, error); }),
     };
     Action& success = type == AdType::Inter ? events.impression : events.rewarded;
-    success = OnGameThread(*this, [this, type] { OnShowSuccess(type); });
+    success = OnGameThread(*this, [this, type] {
+        Write(AdsManager::Log, FormatOf(type).lines.earned, Slot(type).itemName);
+        OnShowSuccess(type);
+    });
     ad->Show(std::move(events));
 }
 
@@ -161,7 +197,11 @@ void AdmobHelper::OnLoadFailed(AdType type, const AdFailure& error) {
     AdAdapter::OnLoadFailed(type, error);
 }
 
-void AdmobHelper::LogLoadError(AdType type, std::string_view handler, const AdError& error) {
+void AdmobHelper::Write(void (*log)(std::string_view), std::string_view start, std::string_view rest) const {
+    if (!start.empty()) log(fmt::format("{}{}{}", TAG(), start, rest));
+}
+
+void AdmobHelper::LogLoadError(AdType type, std::string_view handler, const AdProblem& error) {
     const AdSlot& slot = Slot(type);
     const Stock& stock = stock_[type];
     AdsManager::LogError(fmt::format("{}{} Error: {} {}/{} unit {} {}", TAG(), handler, error.message, slot.reloadCount,
@@ -169,8 +209,8 @@ void AdmobHelper::LogLoadError(AdType type, std::string_view handler, const AdEr
 }
 
 void AdmobHelper::OnShowFailed(AdType type, const AdFailure& error) {
-    const std::string reason = error && DebugMode::IsOn() ? error->message : "Unknown";
-    AdsManager::LogError(fmt::format("{}{}OnShowFailed Error: {}", TAG(), PrefixOf(type), reason));
+    const Wording& lines = FormatOf(type).lines;
+    Write(AdsManager::LogError, lines.showFailed, error && DebugMode::IsOn() ? error->message : lines.hiddenReason);
     AdAdapter::OnShowFailed(type, error);
 }
 
@@ -193,7 +233,7 @@ void AdmobHelper::MRecShow(BannerPos position, Vec2i offsetPosition, const std::
                            const std::string& itemName) {
     if (!mRec) return;
     if (mRec->isCanShowAd()) return mRec->ShowAd(position, offsetPosition);
-    const auto switchUnitWhenEmpty = [rectangle = mRec](AdView*, AdEvent status) {
+    const auto switchUnitWhenEmpty = [rectangle = mRec](InlineAd*, AdEvent status) {
         if (status == AdEvent::LoadNotAvaiable) rectangle->InitAd(AdmobUnits().mrecInterUnitId);
     };
     Start(mRec->LoadAd(switchUnitWhenEmpty, position, offsetPosition, placementName, itemName, kRectangleTimeOut));

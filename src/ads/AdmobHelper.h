@@ -40,6 +40,7 @@ public:
     void Show(AdType type, const ShowOrder& order) override;
 
     AdEvent RewardInterStatus() const { return rewardInter.status; }
+    void SetRewardInterStatus(AdEvent status) { SetStatus(AdType::InterReward, status); }
     bool IsInitRewardInter() const { return rewardInter.isInit; }
     bool RewardInterIsReady() const { return IsReady(AdType::InterReward); }
     void RewardInterInit() { InitFormat(AdType::InterReward); }
@@ -69,7 +70,7 @@ public:
     void BannerDestroy() override;
     void BannerPosition(BannerPos pos) override;
     /// The offset is in dp, with y up. None is the bottom centre of the whole screen, cut-out and all.
-    static void SetAdCustomPosition(AdView* ad, BannerPos adPosition, Vec2i adPositionOffset);
+    static void SetAdCustomPosition(InlineAd* ad, BannerPos adPosition, Vec2i adPositionOffset);
 
 private:
     struct Stock {
@@ -81,7 +82,9 @@ private:
     void ReadUnitIds(AdType type);
     /// Takes the format's next unit id. False, after a warning, when it has none.
     bool PickUnitId(AdType type);
-    void LogLoadError(AdType type, std::string_view handler, const AdError& error);
+    /// One line behind the tag; none when `start` is empty.
+    void Write(void (*log)(std::string_view), std::string_view start, std::string_view rest = {}) const;
+    void LogLoadError(AdType type, std::string_view handler, const AdProblem& error);
 
     void Load(AdType type) override;
     void OnLoaded(AdType type, const DirectAdService::LoadResult& result);
@@ -92,12 +95,12 @@ private:
     void PlaceBanner();
     void LogBanner(std::string_view operation);
     void OnBannerAdLoaded();
-    void OnBannerAdLoadFailed(const AdError& error);
+    void OnBannerAdLoadFailed(const AdProblem& error);
     void OnBannerAdShowSuccess();
 
     AdSlot rewardInter{AdType::InterReward};
     std::map<AdType, Stock> stock_;
-    std::unique_ptr<AdView> bannerView;
+    std::unique_ptr<InlineAd> bannerView;
     bool isInitBannerInter_ = false;
 };
 

@@ -22,7 +22,7 @@ struct Room {
     int yMaxFull;  ///< past the safe area, to the screen's edge
 };
 
-Room RoomFor(const AdView& view) {
+Room RoomFor(const InlineAd& view) {
     const DirectAdService& service = DirectAdService::Get();
     const Vec2 banner = view.SizeInPixels() / service.DeviceScale();
     const Vec2i full = Screen::Size();
@@ -59,7 +59,7 @@ Vec2i CornerIn(const Room& room, BannerPos position, Vec2i offset) {
 
 }  // namespace
 
-void AdmobHelper::SetAdCustomPosition(AdView* ad, BannerPos adPosition, Vec2i adPositionOffset) {
+void AdmobHelper::SetAdCustomPosition(InlineAd* ad, BannerPos adPosition, Vec2i adPositionOffset) {
     if (!ad) throw std::invalid_argument("Ad NULL");
     ad->SetPosition(CornerIn(RoomFor(*ad), adPosition, adPositionOffset));
 }
@@ -75,36 +75,36 @@ void AdmobHelper::BannerLoad() {
     if (AdsManager::IsNotShowAds() || !PickUnitId(AdType::Banner)) return;
 
     const bool isSmall = AdsManager::SettingsAds().fixBannerSmallSize;
-    bannerView = DirectAdService::Get().CreateView(isSmall ? AdViewSize::Standard : AdViewSize::FullWidth,
-                                                   IsAtTop() ? AdAnchor::Top : AdAnchor::Bottom);
+    bannerView = DirectAdService::Get().CreateInlineAd(isSmall ? InlineAdSize::Standard : InlineAdSize::FullWidth,
+                                                       IsAtTop() ? AdAnchor::Top : AdAnchor::Bottom);
     if (!isSmall) PlaceBanner();
 
-    SetStatus(AdType::Banner, AdEvent::LoadRequest);
-    AdRequest request{std::string(Trim(stock_[AdType::Banner].unitId))};
+    SetStatusBanner(AdEvent::LoadRequest);
+    AdQuery request{std::string(Trim(stock_[AdType::Banner].unitId))};
     if (useCollapsible) request.extras["collapsible"] = "bottom";
-    AdView::Events events{
+    InlineAd::Events events{
         .loaded = OnGameThread(*this, [this] { OnBannerAdLoaded(); }),
         .opened = OnGameThread(*this, [this] { OnBannerAdShowSuccess(); }),
-        .loadFailed = OnGameThread(*this, [this](const AdError& error) { OnBannerAdLoadFailed(error); }),
+        .loadFailed = OnGameThread(*this, [this](const AdProblem& error) { OnBannerAdLoadFailed(error); }),
     };
     bannerView->Load(request, std::move(events));
 }
 
 void AdmobHelper::OnBannerAdLoaded() {
     const bool isWanted = AdsManager::State().IsShowBannerRequest;
-    SetStatus(AdType::Banner, AdEvent::LoadAvaiable);
+    SetStatusBanner(AdEvent::LoadAvaiable);
     isWanted ? BannerShow() : BannerHide();
     LogBanner(fmt::format("OnBannerAdLoaded: IsShowBannerRequest: {}", Word(isWanted)));
 }
 
-void AdmobHelper::OnBannerAdLoadFailed(const AdError& error) {
+void AdmobHelper::OnBannerAdLoadFailed(const AdProblem& error) {
     LogLoadError(AdType::Banner, "OnBannerAdLoadFailed", error);
-    SetStatus(AdType::Banner, LoadFailure());
+    SetStatusBanner(LoadFailure());
     if (ScheduleReload(banner, [this] { BannerLoad(); })) stock_[AdType::Banner].unitIds.MoveOn();
 }
 
 void AdmobHelper::OnBannerAdShowSuccess() {
-    SetStatus(AdType::Banner, AdEvent::ShowSuccess);
+    SetStatusBanner(AdEvent::ShowSuccess);
 }
 
 void AdmobHelper::BannerShow() {

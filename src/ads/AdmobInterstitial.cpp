@@ -46,15 +46,23 @@ Routine AdmobInterstitial::LoadAd(AdCallback result, std::string unitId, std::st
     }
     DestroyAd();
     onLoaded_ = result;
-    DirectAdService::Get().Load(FullScreenFormat::Interstitial, {std::string(Trim(unitId))},
-                                OnGameThread(*this, [this](const DirectAdService::LoadResult& r) { OnLoaded(r); }));
+    DirectAdService::Get().Load(
+        FullScreenFormat::Interstitial, {std::string(Trim(unitId))},
+        OnGameThread(*this, [this, timeOut](const auto& loaded) { OnLoaded(loaded, timeOut); }));
     co_await AwaitLoad(timeOut);
     AnswerOnce(onLoaded_, status(), adType);
 }
 
-void AdmobInterstitial::OnLoaded(const DirectAdService::LoadResult& result) {
+void AdmobInterstitial::LogTimeOut() const {
+    AdsManager::LogError(fmt::format("{} AdRequest: TIME OUT in {:.2f}", ToString(adType), SecondsLoading()));
+}
+
+void AdmobInterstitial::OnLoaded(const DirectAdService::LoadResult& result, float timeOut) {
     if (result.error || !result.ad) {
-        FailLoad(result.error, adUnitId);
+        const std::string message = MessageOf(result.error);
+        AdsManager::LogError(fmt::format("{} AdRequest loaded: ERROR: {} {} {:.2f}/{}", ToString(adType), message,
+                                         adUnitId, SecondsLoading(), timeOut));
+        FailLoad(message);
     } else {
         SetStatus(AdEvent::LoadAvaiable);
         ad = result.ad;
@@ -73,7 +81,7 @@ Routine AdmobInterstitial::ShowAd(AdCallback result, std::string placement, std:
     onShown_ = result;
     const std::shared_ptr<FullScreenAd> showing = ad;
     co_await Seconds(delayShow);
-    AdsManager::PauseApp(true);
+    HoldGame(true);
     showing->Show(ShowEvents(autoReload));
 }
 
@@ -83,10 +91,10 @@ FullScreenAd::Events AdmobInterstitial::ShowEvents(bool autoReload) {
         AnswerOnce(onShown_, AdEvent::ShowSuccess, adType);
     };
     const auto onClosed = [this] {
-        AdsManager::PauseApp(false);
+        HoldGame(false);
         SetStatus(AdEvent::Close);
     };
-    const auto onFailed = [this, autoReload](const AdError& error) {
+    const auto onFailed = [this, autoReload](const AdProblem& error) {
         FailShow(error, adUnitId);
         AnswerOnce(onShown_, AdEvent::ShowFailed, adType);
         if (autoReload) Start(LoadAd({}, adUnitId, placementName, itemName, kReloadTimeOut));

@@ -24,7 +24,8 @@ private:
     void OnDestroy() override;
     void ReportStatus() const override;
     void Rename(const std::string& placement, const std::string& item);
-    void OnLoaded(const DirectAdService::LoadResult& result);
+    void LogTimeOut() const override;
+    void OnLoaded(const DirectAdService::LoadResult& result, float timeOut);
     FullScreenAd::Events ShowEvents(bool autoReload);
 
     std::shared_ptr<FullScreenAd> ad;

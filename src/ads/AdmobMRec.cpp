@@ -61,15 +61,19 @@ std::optional<AdEvent> AdmobMRec::Request() {
 
     _isReady = false;
     Log::Info("{} {} Load: {} {}", TAG, Object().name, unitId, Word(AdsManager::SettingsAds().useAdmobTestAdUnitId));
-    ad = DirectAdService::Get().CreateView(AdViewSize::Rectangle, AdAnchor::Centre);
+    ad = DirectAdService::Get().CreateInlineAd(InlineAdSize::Rectangle, AdAnchor::Centre);
     SetAdCustomPosition(ad.get(), adPosition, adPositionOffset);
     BeginLoad();
     ad->Load({unitId}, {.loaded = OnGameThread(*this, [this] { OnLoaded(); }),
                         .impression = OnGameThread(*this, [this] { SetStatus(AdEvent::ShowSuccess); }),
                         .clicked = OnGameThread(*this, [this] { SetStatus(AdEvent::Click); }),
                         .paid = RevenueListener(),
-                        .loadFailed = OnGameThread(*this, [this](const AdError& error) { OnLoadFailed(error); })});
+                        .loadFailed = OnGameThread(*this, [this](const AdProblem& error) { OnLoadFailed(error); })});
     return std::nullopt;
+}
+
+void AdmobMRec::LogTimeOut() const {
+    Log::Error("{} {} AdRequest : TIME OUT in {:.2f}", TAG, ToString(adType), SecondsLoading());
 }
 
 void AdmobMRec::OnLoaded() {
@@ -89,8 +93,11 @@ bool AdmobMRec::ShowsWhenLoaded() const {
     return AdsManager::State().IsShowBannerRectangleRequest;
 }
 
-void AdmobMRec::OnLoadFailed(const AdError& error) {
-    FailLoad(error, _rectangleAdUnitId);
+void AdmobMRec::OnLoadFailed(const AdProblem& error) {
+    const std::string message = error.message.empty() ? MessageOf({}) : error.message;
+    Log::Error("{} {} AdRequest loaded: {} {} in {:.2f}", TAG, ToString(adType), message, _rectangleAdUnitId,
+               SecondsLoading());
+    FailLoad(message);
     DestroyAd();
     _isReady = false;
     AnswerLoad(status());
@@ -115,6 +122,6 @@ void AdmobMRec::HideAd() {
     ad->Hide();
 }
 
-void AdmobMRec::SetAdCustomPosition(AdView* view, BannerPos position, Vec2i offset) {
+void AdmobMRec::SetAdCustomPosition(InlineAd* view, BannerPos position, Vec2i offset) {
     AdmobHelper::SetAdCustomPosition(view, position, offset);
 }

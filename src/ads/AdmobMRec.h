@@ -7,7 +7,7 @@ class AdmobMRec : public Base::Ads::AdmobAdObject {
 public:
     using BannerPos = Base::Ads::BannerPos;
     /// Hears the outcome of a load, once, with the view if there is one.
-    using LoadCallback = std::function<void(AdView*, Base::Ads::AdEvent)>;
+    using LoadCallback = std::function<void(InlineAd*, Base::Ads::AdEvent)>;
 
     static constexpr const char* TAG = "ADMOB MREC";
 
@@ -31,21 +31,22 @@ public:
     void HideAd();
     void DestroyAd() { ad.reset(); }
     /// Throws without a view.
-    static void SetAdCustomPosition(AdView* view, BannerPos position, Vec2i offset);
+    static void SetAdCustomPosition(InlineAd* view, BannerPos position, Vec2i offset);
 
 protected:
     virtual bool ShowsWhenLoaded() const;
 
 private:
     void ReportStatus() const override;
+    void LogTimeOut() const override;
     /// Asks the service. Returns the answer instead when there is nothing to ask.
     std::optional<Base::Ads::AdEvent> Request();
     void OnLoaded();
-    void OnLoadFailed(const AdError& error);
+    void OnLoadFailed(const AdProblem& error);
     void AnswerLoad(Base::Ads::AdEvent outcome);
 
     std::string _rectangleAdUnitId;
-    std::unique_ptr<AdView> ad;
+    std::unique_ptr<InlineAd> ad;
     bool _isReady = false;
     LoadCallback onLoaded_;
 };

@@ -51,7 +51,7 @@ Routine AdmobMRecInter::Open() {
     }
     StartCountdown();
     SetStatus(AdEvent::Show);
-    AdsManager::PauseApp(true);
+    HoldGame(true);
 }
 
 void AdmobMRecInter::StartCountdown() {
@@ -76,7 +76,7 @@ void AdmobMRecInter::Close() {
     HideAd();
     Tweens::Kill(*content);
     Tweens::Fade(*content, 0, kFadeOut).SetRealTime().OnComplete([this, outcome] {
-        AdsManager::PauseApp(false);
+        HoldGame(false);
         content->Object().SetActive(false);
         AnswerOnce(onShowSuccess, outcome, adType);
     });

@@ -6,6 +6,22 @@
 
 namespace Base::Ads {
 
+namespace {
+
+/// The debug lines of each full-screen format; empty for none. {0} is its status and {1} whether a caller is waiting.
+struct Wording {
+    std::string_view ready, succeeded, closed;
+};
+
+const Wording& WordingOf(AdType type) {
+    static constexpr Wording kReward{"ShowRewarded -> Ready", "RewardOnShowSuscess {1}", "RewardOnClose {0} - {1}"};
+    static constexpr Wording kInter{"ShowInterstitial -> Ready", "", ""};
+    static constexpr Wording kRewardInter{"RewardInterShow -> Ready", "", "RewardInterOnClose: {0}"};
+    return type == AdType::Reward ? kReward : type == AdType::Inter ? kInter : kRewardInter;
+}
+
+}  // namespace
+
 std::string AdAdapter::TAG() const {
     return fmt::format("{} ", ToString(mediation));
 }
@@ -28,7 +44,7 @@ void AdAdapter::Show(AdType type, const ShowOrder& order) {
     if (!slot.isInit && slot.rules.namesFirstLoad) InitFormat(type);
     if (!IsReady(type)) return Refuse(type, order.onSuccess);
 
-    AdsManager::Log(fmt::format("{}{}Show -> Ready", TAG(), PrefixOf(type)));
+    LogStep(WordingOf(type).ready, slot);
     slot.opening.Stop();  // a second tap takes over the first one's ad: it can be shown only once
     slot.opening = Start(Open(type, order.onSuccess));
 }
@@ -40,7 +56,7 @@ Routine AdAdapter::Open(AdType type, AdCallback onSuccess) {
     if (slot.rules.answersShow) Answer(onSuccess, AdEvent::Show, type);
     co_await RealSeconds(slot.rules.openDelay);  // game time may be standing still in the pause menu
     slot.reloadCount = 0;
-    AdsManager::PauseApp(true);
+    AdsManager::HoldGameFor(&slot, true);
     Present(type);
 }
 
@@ -66,22 +82,22 @@ void AdAdapter::OnLoadFailed(AdType type, const AdFailure&) {
 }
 
 void AdAdapter::OnShowFailed(AdType type, const AdFailure&) {
-    AdsManager::PauseApp(false);
+    AdsManager::HoldGameFor(&Slot(type), false);
     SetStatus(type, AdEvent::ShowFailed);
     AnswerOnce(Slot(type).onShowSuccess, AdEvent::ShowFailed, type);
     Load(type);
 }
 
 void AdAdapter::OnShowSuccess(AdType type) {
-    AdsManager::Log(fmt::format("{}{}OnShowSuscess", TAG(), PrefixOf(type)));
+    LogStep(WordingOf(type).succeeded, Slot(type));
     SetStatus(type, AdEvent::ShowSuccess);
     AnswerOnce(Slot(type).onShowSuccess, AdEvent::ShowSuccess, type == AdType::Inter ? type : AdType::Reward);
 }
 
 void AdAdapter::OnClose(AdType type) {
     AdSlot& slot = Slot(type);
-    AdsManager::Log(fmt::format("{}{}OnClose {}", TAG(), PrefixOf(type), ToString(slot.status)));
-    AdsManager::PauseApp(false);
+    LogStep(WordingOf(type).closed, slot);
+    AdsManager::HoldGameFor(&slot, false);
     // A video's caller is kept waiting: some networks deliver the reward after the close.
     if (type == AdType::Inter || slot.status == AdEvent::ShowSuccess) {
         AnswerOnce(slot.onShowSuccess, slot.status, type);
@@ -105,6 +121,12 @@ bool AdAdapter::ScheduleReload(AdSlot& slot, Action load) {
 
 EventParameters AdAdapter::ParamsOf(const AdSlot& slot) const {
     return AdsManager::ParamsBase(slot.type, slot.placementName, slot.itemName, mediation, kNoUnit);
+}
+
+void AdAdapter::LogStep(std::string_view line, const AdSlot& slot) const {
+    if (line.empty()) return;
+    AdsManager::Log(TAG() +
+                    fmt::format(fmt::runtime(line), ToString(slot.status), slot.onShowSuccess ? "pending" : "none"));
 }
 
 std::string AdAdapter::PrefixOf(AdType type) {

@@ -68,6 +68,7 @@ public:
     // The same, by each format's own names.
 
     AdEvent StatusReward() const { return reward.status; }
+    void SetStatusReward(AdEvent status) { SetStatus(AdType::Reward, status); }
     bool IsInitReward() const { return reward.isInit; }
     bool RewardIsReady() const { return IsReady(AdType::Reward); }
     void RewardInit() { InitFormat(AdType::Reward); }
@@ -81,6 +82,7 @@ public:
     void RewardOnClose() { OnClose(AdType::Reward); }
 
     AdEvent StatusInter() const { return inter.status; }
+    void SetStatusInter(AdEvent status) { SetStatus(AdType::Inter, status); }
     bool IsInitInter() const { return inter.isInit; }
     bool InterIsReady() const { return IsReady(AdType::Inter); }
     void InterInit() { InitFormat(AdType::Inter); }
@@ -94,6 +96,7 @@ public:
     void InterOnClose() { OnClose(AdType::Inter); }
 
     AdEvent StatusBanner() const { return banner.status; }
+    void SetStatusBanner(AdEvent status) { SetStatus(AdType::Banner, status); }
 
 protected:
     explicit AdAdapter(AdMediation network) : mediation(network) {}
@@ -123,6 +126,7 @@ protected:
 private:
     Routine Open(AdType type, AdCallback onSuccess);
     void Refuse(AdType type, const AdCallback& onSuccess);
+    void LogStep(std::string_view line, const AdSlot& slot) const;
 };
 
 /// The base of the adapter `T`, which names its network in `kMediation`.

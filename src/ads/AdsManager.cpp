@@ -21,6 +21,10 @@ namespace {
 constexpr double kHeadStartSeconds = 600;
 constexpr double kNetworkGapSeconds = 0.25;
 
+struct Holders {
+    std::vector<const void*> ads;
+};
+
 struct StandInRecords {
     StandInRecords() {
         config.SetTimePlayToShowAd(15);
@@ -175,6 +179,13 @@ std::string AdsManager::InternetStatus() {
 void AdsManager::PauseApp(bool pause) {
     Time::SetHeld(pause);
     Audio::SetPaused(pause);
+}
+
+void AdsManager::HoldGameFor(const void* ad, bool holds) {
+    std::vector<const void*>& ads = PerRun<Holders>().ads;
+    std::erase(ads, ad);
+    if (holds) ads.push_back(ad);
+    PauseApp(!ads.empty());
 }
 
 void AdsManager::Log(std::string_view text) {

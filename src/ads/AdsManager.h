@@ -8,8 +8,8 @@
 class GameConfig;
 class UiRect;
 class UserData;
-struct AdValue;
-struct ImpressionData;
+struct AdEarnings;
+struct ImpressionReport;
 
 namespace Base::Ads {
 
@@ -141,6 +141,9 @@ public:
     static void ShowNotice(AdEvent status);
     /// Holds game time and sound for a full-screen ad. Letting go leaves the pause menu and slow motion as they are.
     static void PauseApp(bool pause);
+    /// Pauses the app for as long as any `ad` holds it, so that one which fails behind another does not let the game
+    /// go.
+    static void HoldGameFor(const void* ad, bool holds);
 
     static EventParameters ParamsBase(AdType adType, const std::string& placementName, const std::string& itemName,
                                       AdMediation mediation, const std::string& adUnitId);
@@ -150,8 +153,8 @@ public:
     static void LogEventLoadTime(AdType adType, double seconds);
     static void LogAppsFlyer(AdType adType, AdEvent adEvent, const std::string& placementName,
                              const std::string& itemName);
-    static void LogImpressionData(AdMediation mediation, const ImpressionData& data);
-    static void LogImpressionData(AdMediation mediation, const AdValue& value);
+    static void LogImpressionData(AdMediation mediation, const ImpressionReport& data);
+    static void LogImpressionData(AdMediation mediation, const AdEarnings& value);
     static std::string RegexString(std::string_view value);
 
     // The first two write only while `IsDebug`.

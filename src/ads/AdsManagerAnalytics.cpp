@@ -104,7 +104,7 @@ void AdsManager::LogAppsFlyer(AdType adType, AdEvent adEvent, const std::string&
     if (adEvent == AdEvent::ShowSuccess) Attribution::SendEvent("ad_" + ToLower(ToString(adType)), values);
 }
 
-void AdsManager::LogImpressionData(AdMediation mediation, const ImpressionData& data) {
+void AdsManager::LogImpressionData(AdMediation mediation, const ImpressionReport& data) {
     LastImpression& last = PerRun<LastImpression>();
     last.ad_network = data.network;
     last.ad_unit_name = data.unit;
@@ -115,7 +115,7 @@ void AdsManager::LogImpressionData(AdMediation mediation, const ImpressionData& 
     SendRevenue(mediation, last);
 }
 
-void AdsManager::LogImpressionData(AdMediation mediation, const AdValue& value) {
+void AdsManager::LogImpressionData(AdMediation mediation, const AdEarnings& value) {
     LastImpression& last = PerRun<LastImpression>();
     last.revenue = static_cast<double>(value.micros) / kMicrosPerUnit;
     last.currency = value.currency;

@@ -109,8 +109,8 @@ Routine AdsManager::UpdateBannerArea() {
     co_await Seconds(kLayoutSeconds);
     ShowPlaceholders(!IsNotShowAds());
 
-    Ref<UiRect>& parent = instance()->parentTransform;
-    if (!parent) parent = FindUiRoot();
+    if (!instance()->parentTransform) instance()->parentTransform = FindUiRoot();
+    const Ref<UiRect> parent = instance()->parentTransform;
     while (parent && parent->Height() == 0) co_await Seconds(kLayoutSeconds);
     if (parent) FitAreas(parent->Height());
     if (IsNotShowAds()) DestroyBanner();

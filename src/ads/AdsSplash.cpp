@@ -48,6 +48,10 @@ bool AdsSplash::isShowInterstitial() {
     return Prefs::GetInt(kInterstitialsShownKey) < showInterstitial();
 }
 
+void AdsSplash::SetIsShowInterstitial(bool /*ignored*/) {
+    CountInPrefs(kInterstitialsShownKey);
+}
+
 void AdsSplash::OnStart() {
     ShowAgeGate(false);
     SetProcess(0, 0);
@@ -108,7 +112,8 @@ Routine AdsSplash::DOLoad() {
 }
 
 Routine AdsSplash::StartServices() {
-    Announce("Data manager initialize...");
+    Log::Info("{}Data manager initialize....", TAG);
+    SetStatusText("Data manager initialize...");
     co_await DataManager::DOLoad();
     Announce("Checking ATT...");
     co_await ATTHelper::DOCheckATT();
@@ -164,7 +169,7 @@ Routine AdsSplash::LoadTier(StartAd ad, const Tier& tier) {
         if (splash) splash->lastAnswer_ = answer;
         AdsManager::LogWarning(fmt::format("{}{} is {}...", TAG, subject, ToUpper(ToString(answer))));
     };
-    const AdmobMRec::LoadCallback onRectangle = [record](AdView*, AdEvent answer) { record(answer); };
+    const AdmobMRec::LoadCallback onRectangle = [record](InlineAd*, AdEvent answer) { record(answer); };
     const AdCallback onInterstitial = [record](AdEvent answer, AdType) { record(answer); };
     lastAnswer_ = AdEvent::None;
     if (isRectangle) {
@@ -226,7 +231,7 @@ Routine AdsSplash::ShowStartInterstitial() {
 
     const AdCallback record = [splash = Ref(this)](AdEvent answer, AdType) {
         if (splash) splash->lastAnswer_ = answer;
-        if (answer == AdEvent::ShowSuccess) CountInPrefs(kInterstitialsShownKey);
+        if (answer == AdEvent::ShowSuccess) SetIsShowInterstitial(false);
     };
     const std::string item = "ftue_try_show";
     lastAnswer_ = AdEvent::None;

@@ -42,6 +42,9 @@ public:
     static bool isShowBanner();
     /// Fewer start interstitials have been shown than `showInterstitial` allows.
     static bool isShowInterstitial();
+    // Whatever they are given, these two count one more confirmed year, and one more interstitial shown.
+    static void SetIsShowBanner(bool);
+    static void SetIsShowInterstitial(bool);
     static int showInterstitial();
     static bool consentIsOn();
     static void SetConsentIsOn(bool isOn);

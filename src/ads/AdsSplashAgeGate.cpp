@@ -41,6 +41,10 @@ bool AdsSplash::isShowBanner() {
     return Prefs::GetInt(kYearsConfirmedKey) == 0;
 }
 
+void AdsSplash::SetIsShowBanner(bool /*ignored*/) {
+    CountInPrefs(kYearsConfirmedKey);
+}
+
 bool AdsSplash::consentIsOn() {
     return Prefs::GetInt(kConsentKey) == 1;
 }
@@ -133,7 +137,7 @@ void AdsSplash::ShowCountdown(float remaining) {
 void AdsSplash::ConfirmYear() {
     yearConfirmButton->Object().SetActive(false);
     FirebaseManager::LogEvent("year_confirm_click", {{"age", tempAge}});
-    CountInPrefs(kYearsConfirmedKey);
+    SetIsShowBanner(false);
     StopAllRoutines();
     Start(IELoadGameScene());
 }

@@ -61,7 +61,7 @@ void IronHelper::StartService(bool isDebug) {
     // These replace the listeners of an earlier start, so that no impression is counted twice.
     Service().Listen(MediatedAdService::Events{
         .initialised = OnGameThread(*this, onStarted),
-        .impression = OnGameThread(*this, [this](const ImpressionData& data) { ImpressionSuccessEvent(data); }),
+        .impression = OnGameThread(*this, [this](const ImpressionReport& data) { ImpressionSuccessEvent(data); }),
     });
 
     std::vector units{MediatedUnit::Rewarded, MediatedUnit::Interstitial};
@@ -85,17 +85,17 @@ void IronHelper::InitFormat(AdType type) {
 }
 
 void IronHelper::ListenTo(AdType type) {
-    const auto onReady = [this, type](const AdInfo& info) {
+    const auto onReady = [this, type](const AdSource& info) {
         OnReady(type);
         OnAdEvent(type, "ready", info);
     };
     MediatedAdService::FullScreenEvents events{
         .ready = OnGameThread(*this, onReady),
-        .opened = OnGameThread(*this, [this, type](const AdInfo& info) { OnAdEvent(type, "open", info); }),
-        .closed = OnGameThread(*this, [this, type](const AdInfo&) { OnClose(type); }),
-        .succeeded = OnGameThread(*this, [this, type](const AdInfo&) { OnShowSuccess(type); }),
-        .loadFailed = OnGameThread(*this, [this, type](const AdError& error) { OnLoadFailed(type, error); }),
-        .showFailed = OnGameThread(*this, [this, type](const AdError& error) { OnShowFailed(type, error); }),
+        .opened = OnGameThread(*this, [this, type](const AdSource& info) { OnAdEvent(type, "open", info); }),
+        .closed = OnGameThread(*this, [this, type](const AdSource&) { OnClose(type); }),
+        .succeeded = OnGameThread(*this, [this, type](const AdSource&) { OnShowSuccess(type); }),
+        .loadFailed = OnGameThread(*this, [this, type](const AdProblem& error) { OnLoadFailed(type, error); }),
+        .showFailed = OnGameThread(*this, [this, type](const AdProblem& error) { OnShowFailed(type, error); }),
     };
     Service().Listen(UnitOf(type), std::move(events));
 }
@@ -130,7 +130,7 @@ void IronHelper::OnLoadFailed(AdType type, const AdFailure& error) {
 void IronHelper::OnShowFailed(AdType type, const AdFailure& error) {
     const AdSlot& slot = Slot(type);
     SetStatus(type, AdEvent::ShowFailed);
-    if (error && error->code == AdError::kNoConnection) SetStatus(type, AdEvent::ShowNoInternet);
+    if (error && error->code == AdProblem::kNoConnection) SetStatus(type, AdEvent::ShowNoInternet);
     ReportFailure(slot, AdEvent::ShowFailed, "OnShowFailed", error);
     // A video's caller hears why, and then that it has failed.
     if (type == AdType::Reward) Answer(AdCallback(slot.onShowSuccess), slot.status, type);
@@ -154,13 +154,13 @@ void IronHelper::ReportFailure(const AdSlot& slot, AdEvent event, std::string_vi
     AdsManager::LogEventError(slot.type, event, parameters);
 }
 
-void IronHelper::OnAdEvent(AdType type, std::string_view eventName, const AdInfo& adInfo) {
+void IronHelper::OnAdEvent(AdType type, std::string_view eventName, const AdSource& adInfo) {
     EventParameters parameters = ParamsOf(Slot(type));
     parameters.emplace_back("ad_network", adInfo.network);
     AdsManager::LogEvent(type, fmt::format("ad_{}_{}", ToString(type), eventName), parameters);
 }
 
-void IronHelper::ImpressionSuccessEvent(const ImpressionData& impressionData) const {
+void IronHelper::ImpressionSuccessEvent(const ImpressionReport& impressionData) const {
     AdsManager::LogImpressionData(mediation, impressionData);
 }
 
@@ -170,8 +170,8 @@ void IronHelper::BannerInit() {
     if (!std::exchange(BannerIsInit, true)) {
         Service().Listen(MediatedAdService::BannerEvents{
             .loaded = OnGameThread(*this, [this] { OnBannerAdLoaded(); }),
-            .screenPresented = OnGameThread(*this, [this] { OnBannerAdShowSuccess(); }),
-            .loadFailed = OnGameThread(*this, [this](const AdError& error) { OnBannerAdLoadFailed(error); }),
+            .opened = OnGameThread(*this, [this] { OnBannerAdShowSuccess(); }),
+            .loadFailed = OnGameThread(*this, [this](const AdProblem& error) { OnBannerAdLoadFailed(error); }),
         });
     }
     BannerLoad();
@@ -179,28 +179,28 @@ void IronHelper::BannerInit() {
 
 void IronHelper::BannerLoad() {
     AdsManager::Log(fmt::format("{}BannerLoad {}", TAG(), PositionName()));
-    SetStatus(AdType::Banner, AdEvent::LoadRequest);
+    SetStatusBanner(AdEvent::LoadRequest);
     const AdsSettings& settings = AdsManager::SettingsAds();
-    const AdViewSize size = settings.fixBannerSmallSize ? AdViewSize::Standard : AdViewSize::FullWidth;
+    const InlineAdSize size = settings.fixBannerSmallSize ? InlineAdSize::Standard : InlineAdSize::FullWidth;
     if (settings.bannerPosition == BannerPos::BottomCenter) Service().LoadBanner(size, AdAnchor::Bottom);
     if (settings.bannerPosition == BannerPos::TopCenter) Service().LoadBanner(size, AdAnchor::Top);
 }
 
 void IronHelper::OnBannerAdLoaded() {
     const bool isWanted = AdsManager::State().IsShowBannerRequest;
-    SetStatus(AdType::Banner, AdEvent::LoadAvaiable);
+    SetStatusBanner(AdEvent::LoadAvaiable);
     Service().SetBannerVisible(isWanted);
     Log::Info("OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}", Word(isWanted), PositionName());
 }
 
-void IronHelper::OnBannerAdLoadFailed(const AdError& error) {
+void IronHelper::OnBannerAdLoadFailed(const AdProblem& error) {
     AdsManager::LogError(TAG() + "OnBannerAdLoadFailed Error: " + error.message);
-    SetStatus(AdType::Banner, LoadFailure());
+    SetStatusBanner(LoadFailure());
     if (!std::exchange(tryLoadBanner, true)) BannerLoad();
 }
 
 void IronHelper::OnBannerAdShowSuccess() {
-    SetStatus(AdType::Banner, AdEvent::ShowSuccess);
+    SetStatusBanner(AdEvent::ShowSuccess);
 }
 
 void IronHelper::BannerShow() {

@@ -38,11 +38,11 @@ private:
     void OnLoadFailed(AdType type, const AdFailure& error) override;
     void OnShowFailed(AdType type, const AdFailure& error) override;
     void ReportFailure(const AdSlot& slot, AdEvent event, std::string_view handler, const AdFailure& error) const;
-    void OnAdEvent(AdType type, std::string_view eventName, const AdInfo& adInfo);
-    void ImpressionSuccessEvent(const ImpressionData& impressionData) const;
+    void OnAdEvent(AdType type, std::string_view eventName, const AdSource& adInfo);
+    void ImpressionSuccessEvent(const ImpressionReport& impressionData) const;
 
     void OnBannerAdLoaded();
-    void OnBannerAdLoadFailed(const AdError& error);
+    void OnBannerAdLoadFailed(const AdProblem& error);
     void OnBannerAdShowSuccess();
 
     FirstLoad& FirstLoadOf(AdType type) { return type == AdType::Reward ? firstReward_ : firstInter_; }

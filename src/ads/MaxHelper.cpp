@@ -64,7 +64,7 @@ void MaxHelper::BannerPosition(BannerPos pos) {
 }
 
 void MaxHelper::OnBannerAdLoadedEvent() {
-    SetStatus(AdType::Banner, AdEvent::LoadAvaiable);
+    SetStatusBanner(AdEvent::LoadAvaiable);
     Log::Info("OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}",
               Word(AdsManager::State().IsShowBannerRequest), ToString(AdsManager::SettingsAds().bannerPosition));
 }
@@ -78,15 +78,15 @@ void MaxHelper::MRecInit() {
 void MaxHelper::MRecLoad() {
     if (mrecUnitId.empty()) return AdsManager::Log(TAG() + "MRec: adUnitId NULL or EMPTY --> return");
     if (rectangle.status == AdEvent::LoadRequest) return AdsManager::Log(TAG() + "MRec: is loading --> return");
-    SetStatus(AdType::MRec, AdEvent::LoadRequest);
-    if (rectangleIsReady) SetStatus(AdType::MRec, AdEvent::LoadAvaiable);
+    SetStatusRectangle(AdEvent::LoadRequest);
+    if (rectangleIsReady) SetStatusRectangle(AdEvent::LoadAvaiable);
 }
 
 void MaxHelper::MRecShow() {
     MRecInit();
     MRecLoad();
-    SetStatus(AdType::MRec, AdEvent::ShowRequest);
-    SetStatus(AdType::MRec, rectangleIsReady ? AdEvent::Show : ShowRefusal());
+    SetStatusRectangle(AdEvent::ShowRequest);
+    SetStatusRectangle(rectangleIsReady ? AdEvent::Show : ShowRefusal());
 }
 
 }  // namespace Base::Ads

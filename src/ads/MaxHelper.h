@@ -34,6 +34,7 @@ public:
     void OnBannerAdLoadFailedEvent() {}
 
     AdEvent StatusRectangle() const { return rectangle.status; }
+    void SetStatusRectangle(AdEvent status) { SetStatus(AdType::MRec, status); }
     void MRecInit();
     void MRecLoad();
     void MRecShow();

@@ -7,7 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Attribution.h"
-#include "platform/time/Time.h"
+#include "platform/time/WaitWhile.h"
 
 namespace Base {
 namespace {
@@ -17,8 +17,9 @@ using enum FirebaseStatus;
 void CheckDependencies() {
     FirebaseManager::SetStatus(Checking);
     Log::Info("[Firebase] CheckDependencies: Checking");
-    Analytics::CheckDependencies([](DependencyStatus result) {
-        if (result != DependencyStatus::Available)
+    Analytics::CheckDependencies([](AnalyticsReadiness result) {
+        if (result == AnalyticsReadiness::Unchecked) return Log::Error("[Firebase] CheckDependencies: task NULL");
+        if (result != AnalyticsReadiness::Available)
             return Log::Error("[Firebase] CheckDependencies: {}", ToString(result));
         FirebaseManager::SetStatus(Available);
         Log::Info("[Firebase] CheckDependencies: {}", ToString(result));
@@ -58,11 +59,10 @@ void OnTokenReceived(const std::string& token) {
 
 void StartMessaging() {
     const FirebaseManager& owner = *FirebaseManager::instance();
-    Messaging::TokenReceived().Remove(owner);
-    Messaging::TokenReceived().Add(owner, OnTokenReceived);
-    Messaging::MessageReceived().Remove(owner);
-    Messaging::MessageReceived().Add(owner,
-                                     [](const CloudMessage& message) { FirebaseState::Get().message = message; });
+    Messaging::OnToken().Remove(owner);
+    Messaging::OnToken().Add(owner, OnTokenReceived);
+    Messaging::OnMessage().Remove(owner);
+    Messaging::OnMessage().Add(owner, [](const CloudMessage& message) { FirebaseState::Get().message = message; });
     Messaging::RequestPermission([](const ServiceTask& task) {
         FirebaseState::Get().messaging =
             FirebaseManager::LogTaskCompletion(task, "[Firebase] Messaging RequestPermissionAsync");
@@ -71,10 +71,6 @@ void StartMessaging() {
 }
 
 }  // namespace
-
-Routine WaitWhile(FirebaseStatus (*status)(), FirebaseStatus busy, float timeOut) {
-    for (float elapsed = 0; status() == busy && elapsed < timeOut; elapsed += Time::Delta()) co_await NextFrame();
-}
 
 Ref<FirebaseManager> FirebaseManager::instance() {
     return SoleInstance<FirebaseManager>::Get();
@@ -131,17 +127,17 @@ Routine FirebaseManager::DoCheckStatus(RemoteValues remoteDefaultConfig, float t
     if (Status() == Available && allReady) co_return;
 
     CheckDependencies();
-    co_await WaitWhile(Status, Checking, timeOut);
+    co_await WaitWhile([] { return Status() == Checking; }, timeOut);
     if (Status() != Available) co_return;
 
     StartService("Analytics", state.analytics, UnkownError, StartAnalytics);
     if (!remoteDefaultConfig.empty()) {
         state.defaults = std::move(remoteDefaultConfig);
         StartService("RemoteConfig", state.remote, Faulted, InstallDefaults);
-        co_await WaitWhile(RemoteStatus, Initialing, timeOut);
+        co_await WaitWhile([] { return RemoteStatus() == Initialing; }, timeOut);
     }
     StartService("Messaging", state.messaging, Faulted, StartMessaging);
-    co_await WaitWhile(MessageStatus, Initialing, timeOut);
+    co_await WaitWhile([] { return MessageStatus() == Initialing; }, timeOut);
 }
 
 FirebaseStatus FirebaseManager::LogTaskCompletion(const ServiceTask& task, const std::string& operation) {

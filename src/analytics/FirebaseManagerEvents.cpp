@@ -13,16 +13,17 @@ namespace {
 
 constexpr std::size_t kLongestName = 32;
 
+void WarnOfDrop(const std::string& detail = "") {
+    if (!FirebaseManager::instance()) return Log::Warning("[Firebase] NULL");
+    Log::Warning("[Firebase] AnalyticStatus: {}{}", ToString(FirebaseManager::AnalyticStatus()), detail);
+}
+
 /// Warns when analytics cannot be used yet, with `detail` after the status.
 bool IsReady(const std::string& detail = "") {
-    const FirebaseStatus status = FirebaseManager::AnalyticStatus();
-    if (!FirebaseManager::instance()) {
-        Log::Warning("[Firebase] NULL");
-        return false;
-    }
-    if (status != FirebaseStatus::Initialized)
-        Log::Warning("[Firebase] AnalyticStatus: {}{}", ToString(status), detail);
-    return status == FirebaseStatus::Initialized;
+    const bool isReady =
+        FirebaseManager::instance() && FirebaseManager::AnalyticStatus() == FirebaseStatus::Initialized;
+    if (!isReady) WarnOfDrop(detail);
+    return isReady;
 }
 
 void SendUnchanged(const std::string& name, const AnalyticsParameters& parameters) {
@@ -77,7 +78,8 @@ void FirebaseManager::LogEvent(const std::string& eventName, const EventParamete
 }
 
 void FirebaseManager::SetUser(const std::string& title, const EventValue& property) {
-    if (!IsReady() || property.IsMissing()) return;
+    if (property.IsMissing()) return WarnOfDrop();
+    if (!IsReady()) return;
     Analytics::SetUserProperty(title, property.Text());
     Log::Info("[Firebase] SetUser: {} property: {}", title, property.Text());
 }

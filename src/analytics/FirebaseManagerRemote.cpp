@@ -2,7 +2,7 @@
 #include "foundation/DebugMode.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
-#include "platform/time/Time.h"
+#include "platform/time/WaitWhile.h"
 
 namespace Base {
 namespace {
@@ -34,10 +34,14 @@ void LogActivated(DateTime fetchTime) {
     Log::Info("[Firebase] DoFetchRemoteData{}", listing);
 }
 
-FirebaseStatus LogUnsuccessful(const FetchInfo& info) {
+FirebaseStatus LogUnsuccessful(const FetchReport& info) {
     if (info.status == FetchStatus::Pending) {
         Log::Info("[Firebase] DoFetchRemoteData Latest Fetch call still pending.");
         return Pending;
+    }
+    if (info.status != FetchStatus::Failure) {
+        Log::Info("[Firebase] DoFetchRemoteData Unkown {}", ToString(info.status));
+        return UnAvailable;
     }
     constexpr std::string_view kFailure = "[Firebase] DoFetchRemoteData LastFetchStatus.Failure:";
     switch (info.failure) {
@@ -51,7 +55,7 @@ FirebaseStatus LogUnsuccessful(const FetchInfo& info) {
 
 void HandleFetched(const StatusHandler& handler) {
     Log::Info("[Firebase] DoFetchRemoteData Fetch completed successfully!");
-    const FetchInfo info = RemoteConfig::Info();
+    const FetchReport info = RemoteConfig::Info();
     if (info.status != FetchStatus::Success) return Report(handler, LogUnsuccessful(info));
     if (FirebaseManager::RemoteStatus() != Fetching) return;
     RemoteConfig::Activate([handler, info] {
@@ -90,7 +94,7 @@ Routine FirebaseManager::DoFetchRemoteData(StatusHandler status, double cacheExp
     FetchAsync(std::bind_front(Conclude, status), cacheExpirationHours);
 
     const double started = Time::Now();
-    co_await WaitWhile(RemoteStatus, Fetching, timeOut);
+    co_await WaitWhile([] { return RemoteStatus() == Fetching; }, timeOut);
     if (RemoteStatus() != Fetching) co_return;
     Log::Error("[Firebase] DoFetchRemoteData TimeOut {:.1f}", Time::Now() - started);
     Conclude(status, TimeOut);

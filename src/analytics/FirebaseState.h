@@ -17,7 +17,4 @@ struct FirebaseState {
     static FirebaseState& Get() { return PerRun<FirebaseState>(); }
 };
 
-/// Waits, a frame at a time, while `status` gives `busy`, for at most `timeOut` seconds of game time.
-Routine WaitWhile(FirebaseStatus (*status)(), FirebaseStatus busy, float timeOut);
-
 }  // namespace Base

@@ -2,9 +2,8 @@
 
 #include <cxxabi.h>
 
-std::string ZorvGame::Ultilities::PlainTypeName(const std::type_info& type) {
+std::string ZorvGame::Ultilities::FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);
-    const std::string name = full ? full.get() : type.name();
-    return name.substr(name.rfind(':') + 1);
+    return full ? full.get() : type.name();
 }

@@ -5,8 +5,8 @@
 
 namespace ZorvGame::Ultilities {
 
-/// The name of a class without its namespaces.
-std::string PlainTypeName(const std::type_info& type);
+/// The name of a class with its namespaces.
+std::string FullTypeName(const std::type_info& type);
 
 /// Base of the managers. A manager that overrides `OnCreate` calls this one first.
 template <class T>
@@ -16,7 +16,7 @@ public:
     static T& Instance() {
         Ref<T>& instance = Cached();
         if (!instance) instance = Scenes::Find<T>();
-        if (!instance) instance = SceneObject::Create(PlainTypeName(typeid(T))).template Add<T>();
+        if (!instance) instance = SceneObject::Create(FullTypeName(typeid(T))).template Add<T>();
         return *instance;
     }
 

@@ -1,9 +1,12 @@
+#include "Base/CameraTakeScreenShot.h"
 #include "Base/ColorExtend.h"
 #include "Base/DateTimeConverter.h"
 #include "Base/ObjectPool.h"
 #include "Base/ParticleLockAt.h"
 #include "Base/TextExtension.h"
 #include "Base/TransformExtend.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "support/EngineTest.h"
@@ -83,4 +86,15 @@ TEST_F(Extensions, ClearingChildrenKeepsPooledOnesAndDestroysTheRest) {
     EXPECT_FALSE(plain);
     EXPECT_EQ(&Base::ObjectPool::Spawn(row, &list), pooled.Get());
     EXPECT_TRUE(pooled->IsActive());
+}
+
+TEST_F(Extensions, AScreenshotIsScaledUpAndItsNameIsNeverAPath) {
+    Screen::SetSize({64, 36});
+    SceneObject& object = SceneObject::Create("Camera");
+    CameraTakeScreenShot& tool = object.Add<CameraTakeScreenShot>();
+    tool.cameraMain = object.Add<Camera>();
+    Frames();
+    EXPECT_EQ(tool.SaveScreenshotToPersistentData("../bike.png"), dataDir.Path() + "/.._bike.png");
+    const std::string sizeInHeader{0, 0, 1, 0, 0, 0, 0, static_cast<char>(144)};  // 256 × 144
+    EXPECT_EQ(dataDir.Read(".._bike.png").substr(16, 8), sizeInHeader);
 }

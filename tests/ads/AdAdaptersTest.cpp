@@ -61,6 +61,40 @@ TEST_F(AdAdapters, EachFailureMovesOnToTheNextUnitIdAndBlankOnesAreSkipped) {
     EXPECT_EQ(Sent("ad_error_inter_loadnotavaiable"), 2);
 }
 
+TEST_F(AdAdapters, EachFormatTellsItsStoryInItsOwnWords) {
+    const struct {
+        AdType type;
+        const char* showFailed;
+        std::vector<const char*> watched;
+    } cases[] = {
+        {AdType::Reward,
+         "ADMOB RewardOnShowFailed Error: Unknown",
+         {"ADMOB RewardedAd try Load", "ADMOB ShowRewarded -> Ready",
+          "ADMOB RewardShow userEarnedRewardCallback: ", "ADMOB RewardOnClose ShowSuccess - none"}},
+        {AdType::Inter,
+         "ADMOB InterOnShowFailed ",
+         {"ADMOB Interstitial ad loaded with response : ", "ADMOB ShowInterstitial -> Ready"}},
+        {AdType::InterReward,
+         "ADMOB RewardInterOnShowFailed Unknown",
+         {"ADMOB ReInterLoad: Status: Close", "ADMOB RewardInterOnClose: ShowSuccess"}},
+    };
+    for (const auto& [type, showFailed, watched] : cases) {
+        Install(R"({"behaviour": "FailsToShow"})");
+        AdsManager::SetIsDebug(true);
+        AdmobHelper& admob = *AdsManager::instance()->admob;
+        admob.InitFormat(type);
+        Advance(kMoment);
+        UseServices("{}");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            admob.Show(type, {});
+            Watch();
+        }
+        EXPECT_EQ(log.Count(showFailed, Log::Level::Error), 1) << showFailed;
+        EXPECT_EQ(log.Count("could not be played"), 0) << "the reason is for debug mode only";
+        for (const char* line : watched) EXPECT_GT(log.Count(line), 0) << line;
+    }
+}
+
 TEST_F(AdAdapters, AdmobsStartGivesUpAfterThreeSecondsButHearsALateAnswer) {
     Install(R"({"direct": {"start": {"delay": 5}}})");
     AdmobHelper& admob = *AdsManager::instance()->admob;
@@ -88,9 +122,9 @@ TEST_F(AdAdapters, StartingIronTwiceCountsRevenueOnceAndNeverLogsItsKey) {
 
 TEST_F(AdAdapters, RevenueInMicrosIsReportedWithTheLastMediatedSource) {
     Install();
-    AdsManager::LogImpressionData(AdMediation::IRON, ImpressionData{.network = "BigSource", .revenue = 2});
+    AdsManager::LogImpressionData(AdMediation::IRON, ImpressionReport{.network = "BigSource", .revenue = 2});
     dataDir.Write("analytics.jsonl", "");
-    AdsManager::LogImpressionData(AdMediation::ADMOB, AdValue{1500, "EUR"});
+    AdsManager::LogImpressionData(AdMediation::ADMOB, AdEarnings{1500, "EUR"});
     for (const char* part :
          {R"("value":0.0015)", R"("currency":"EUR")", R"("ad_source":"big_source")", R"("ad_platform":"a_d_m_o_b")"}) {
         EXPECT_THAT(dataDir.Read("analytics.jsonl"), HasSubstr(part));
@@ -110,7 +144,7 @@ struct PuppetService : MediatedAdService {
     bool IsReady(MediatedUnit) const override { return true; }
     void Show(MediatedUnit, const std::string&) override {}
     void Listen(BannerEvents) override {}
-    void LoadBanner(AdViewSize, AdAnchor) override {}
+    void LoadBanner(InlineAdSize, AdAnchor) override {}
     void SetBannerVisible(bool) override {}
     void DestroyBanner() override {}
 

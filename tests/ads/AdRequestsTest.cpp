@@ -1,3 +1,4 @@
+#include "ads/AdmobHelper.h"
 #include "ads/AdsTest.h"
 #include "ads/IronHelper.h"
 #include "platform/audio/Audio.h"
@@ -226,6 +227,33 @@ TEST_F(AdRequests, TheBannerInterstitialHoldsTheGameUntilItsCountdownEnds) {
     EXPECT_EQ(User().adInterstitial(), 1);
     EXPECT_FALSE(Shows("Sample ad"));
     EXPECT_FALSE(Time::IsHeld());
+}
+
+TEST_F(AdRequests, ATapOnTheBannerInterstitialDoesNotSpoilItsSuccess) {
+    Boot(R"({"mediated": {"behaviour": "Empty"}})");
+    Config().SetAdShowFromLevel(0);
+    AdsManager::instance()->admob->InitBannerInter();
+    Advance(kMoment);
+    Ask(Inter);
+    Advance(11);
+    Tap("SampleRectangle");
+    ASSERT_EQ(Sent("ad_mrecinter_click"), 1);
+    Tap("CloseAd");
+    Advance(kMoment);
+    EXPECT_EQ(answers, "ShowSuccess MRecInter");
+}
+
+TEST_F(AdRequests, AnAdThatFailsBehindAnotherDoesNotLetTheGameGo) {
+    Boot();
+    ComeBackToTheApp();
+    Frames(6);
+    Ask(Reward);  // while the app-open ad is still loading
+    Advance(2);
+    ASSERT_EQ(Sent("ad_appopen_showfailed"), 1);
+    EXPECT_EQ(Pace(), 0);
+    Watch();
+    EXPECT_EQ(answers, "Show Reward, ShowSuccess Reward");
+    EXPECT_NEAR(Pace(), 1, 0.01);
 }
 
 TEST_F(AdRequests, ComingBackShowsTheAppOpenAdOrItsStandIn) {

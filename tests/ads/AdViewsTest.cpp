@@ -2,10 +2,12 @@
 #include "ads/AdsBase.h"
 #include "ads/AdsManagerMRecHelper.h"
 #include "ads/AdsTest.h"
+#include "ads/AdsToast.h"
 #include "foundation/DebugMode.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiControls.h"
 #include "platform/ui/UiQuery.h"
 
 namespace {
@@ -75,6 +77,36 @@ TEST_F(AdViews, TheRectangleTakesTheBannersTurnAndMakesWayForAPanel) {
     animation.SetStatus(UIAnimStatus::IsShowing);
     EXPECT_EQ(PlaceOf("SampleRectangle"), kUnseen);
     EXPECT_EQ(PlaceOf("SampleBanner"), kUnseen);
+}
+
+TEST_F(AdViews, TheMaxShellRefusesItsRectangleAndShowsNoBanner) {
+    Install();
+    Settings().adsNetWork = {AdMediation::MAX};
+    Settings().useBanner = Settings().useMRec = AdMediation::MAX;
+    Settings().MAX_Android = {.bannerUnitId = "banner", .mrecUnitId = "rectangle"};
+    StartNetworks();
+    std::vector<AdEvent> heard;
+    AdsManager::State().OnStateChanged.Add(
+        [&](AdType, AdEvent event, const auto&, const auto&) { heard.push_back(event); });
+    AdsManager::ShowMRec(BannerPos::Center, {0, 0}, true);
+    AdsManager::HideMRec(true);
+    Advance(kMoment);
+    EXPECT_THAT(heard, testing::ElementsAre(AdEvent::LoadRequest, AdEvent::ShowRequest, AdEvent::ShowNotAvailable));
+    EXPECT_EQ(log.Count("LoadBanner: BottomCenter"), 1);
+    EXPECT_FALSE(Shows("Sample ad"));
+}
+
+TEST_F(AdViews, ANewToastOutlivesTheLastOnesFadeOutAndStartsItsBarAnew) {
+    Install();
+    const UiSlider& bar = *Scenes::Find<AdsToast>()->loadingSlider;
+    AdsToast::ShowLoading("First", 1);
+    Advance(0.9);
+    ASSERT_GT(bar.Value(), 0.9f);
+    AdsToast::HideLoading();
+    AdsToast::ShowLoading("Second", 5);
+    Advance(0.5);
+    EXPECT_TRUE(Shows("Second"));
+    EXPECT_LT(bar.Value(), 0.2f);
 }
 
 TEST_F(AdViews, RemovingAdsTakesTheBannerAwayAndGivesItsRoomBack) {

@@ -8,6 +8,7 @@
 #include "content/ads/AdsContent.h"
 #include "foundation/DataManager.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scenes.h"
 #include "platform/services/ServicesConfig.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/UiQuery.h"
@@ -57,7 +58,7 @@ void AdsTest::Watch() {
 }
 
 void AdsTest::Tap(const std::string& button) {
-    const Ref<SceneObject> control = UiQuery::FindControl(button);
+    const Ref<SceneObject> control = Scenes::FindByName(button);
     ASSERT_TRUE(control) << button;
     Input::FingerDown(0, UiQuery::ScreenPoint(*control));
     Input::FingerUp(0, UiQuery::ScreenPoint(*control));

@@ -83,6 +83,18 @@ TEST_F(StartScene, TheAgeGateComesBackUntilAYearIsConfirmed) {
     }
 }
 
+TEST_F(StartScene, WithAPrivacyAddressTheGateOffersThePolicyAndTheConsentToggle) {
+    const std::string address = "https://example.com/privacy";
+    Base::Ads::AdsSettings::Instance()->urlPrivacyPolicyANDROID = address;
+    OpenAgeGate();
+    game.Run("tap PrivacyPolicy\nwait 1\ntap Agree\nwait 1");
+    EXPECT_EQ(log.Count(address), 1);
+    EXPECT_THAT(Journal(), HasSubstr("year_confirm_click_none"));
+    EXPECT_TRUE(AdsSplash::consentIsOn());
+    game.Run("tap Agree\nwait 1");
+    EXPECT_FALSE(AdsSplash::consentIsOn());
+}
+
 TEST_F(StartScene, AnEmptyUnitGivesWayToTheNextButASilentOneEndsTheSearch) {
     dataDir.Write("services.json", R"({"ads": {"direct": {
         "rectangle": {"sample-start-rectangle-high": {"behaviour": "Empty"}},

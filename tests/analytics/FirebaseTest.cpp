@@ -97,6 +97,7 @@ TEST_F(Firebase, AFetchThatGoesWrongLeavesTheLocalValues) {
         {R"("status": "Failure", "failure": "Throttled",)", "", TimeOut, "dofetchremotedata_timeout{}"},
         {R"("status": "Failure",)", "", UnkownError, "dofetchremotedata_unkownerror{}"},
         {R"("status": "Pending",)", "", Pending, "dofetchremotedata_pending{}"},
+        {R"("status": "Abandoned",)", "", UnAvailable, "dofetchremotedata_unavailable{}"},
         {R"("defaults": {"outcome": "Faulted"},)", "", Faulted, ""},
         {"", R"(, "analytics": {"dependencies": "Missing"})", Initialing, ""},
         {R"("delay": 3,)", "", TimeOut, "dofetchremotedata_timeout{}"},

@@ -11,6 +11,7 @@ TEST_F(SceneHelpers, ASingletonIsMadeOnDemandAndNotReplacedByADuplicate) {
     QualityManager& first = QualityManager::Instance();
     const QualityManager& second = SceneObject::Create("Second").Add<QualityManager>();
     EXPECT_EQ(&QualityManager::Instance(), &first);
+    EXPECT_EQ(first.Object().name, "ZorvGame::Ultilities::QualityManager");
     first.Object().DestroyNow();
     EXPECT_EQ(&QualityManager::Instance(), &second);
 }

@@ -1,8 +1,14 @@
+#include <gmock/gmock.h>
+
+#include "ads/AdsManager.h"
+#include "ads/IronHelper.h"
+#include "content/bikes/BikeCatalog.h"
 #include "economy/Inventory.h"
 #include "foundation/GameDatas.h"
 #include "gameplay/BikeController.h"
 #include "gameplay/LevelManager.h"
 #include "platform/scene/Scenes.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/UiRect.h"
 #include "support/GameTest.h"
@@ -123,6 +129,73 @@ TEST_F(AdJourney, RemoteConfigOpensTheLevelGateAndCallsInTheBackupNetwork) {
     const std::string journal = dataDir.Read("analytics.jsonl");
     EXPECT_NE(journal.find("ad_inter_iron_admob_inter"), journal.npos);
     EXPECT_NE(journal.find("ad_reward_iron_admob_reward"), journal.npos);
+}
+
+TEST_F(AdJourney, ABikeUnlockedByVideosIsStillThereToRideAfterARestart) {
+    game.Run("home\ntap Garage\ntap Next");
+    for (int video = 0; video < BikeCatalog::Find("Bike_02").adsToUnlock; ++video) {
+        EXPECT_FALSE(Inventory::Owns(Inventory::Kind::Bike, "Bike_02"));
+        game.Run("tap BuyWithAds\nuntil text Reward earned\ntap CloseAd\nwait 2");
+    }
+    game.Run("expect no button BuyWithAds\nrestart\nhome\nexpect coins 0");
+    game.Run("tap LetsRace\ntap GasStation\ntap Level_GasStation_01\nuntil status Playing");
+    EXPECT_TRUE(Inventory::Owns(Inventory::Kind::Bike, "Bike_02"));
+    EXPECT_THAT(LevelManager::Instance().currentBikeController->Object().name, testing::HasSubstr("Bike_02"));
+}
+
+TEST_F(AdJourney, WithTheLevelGateOpenInterstitialsKeepTheirPaceAndEverySixthIsAVideo) {
+    dataDir.Write("services.json", R"({"remoteConfig": {"values": {"adShowFromLevel": 0, "ShowInter_StartLevel": true,
+        "adShowInterFTUE": 0, "timePlayToShowAd": 60, "timePlayToShowAdReduce": 0}}})");
+    std::string seen;
+    const auto meetAnyAd = [&](const std::string& move) {
+        game.Run(move + "\nwait 1.5");
+        seen += game.HasText("Closes in") ? "interstitial " : game.HasText("Reward in") ? "video " : "none ";
+        if (game.HasButton("CloseAd")) game.Tap("CloseAd");
+    };
+    game.Run("pref isShowBanner 1\nhome\npref GasStationThemeHighestLevel 2\ntap LetsRace\ntap GasStation");
+    for (int race = 0; race < 6; ++race) {
+        game.Wait(60);
+        meetAnyAd("tap Level_GasStation_02");
+        meetAnyAd("until status Playing\ntap Pause\ntap Home");
+        game.Run("tap LetsRace\ntap GasStation");
+    }
+    EXPECT_EQ(seen,
+              "interstitial none interstitial none interstitial none interstitial none interstitial none video none ");
+}
+
+TEST_F(AdJourney, NeitherAFailedLoadNorAnAdEndsThePauseMenuOrATutorialsSlowMotion) {
+    const struct {
+        const char* reach;
+        float pace;
+        const char* leave;
+    } cases[] = {
+        {"level Level_GasStation_02\ntap Pause\nuntil button Resume", 0, "tap Resume"},
+        {"level Level_GasStation_01\nuntil text Gas", 0.15f, "hold gas"},
+    };
+    const auto pace = [&] {
+        const float before = LevelManager::Instance().levelTime;
+        game.Wait(2);
+        return (LevelManager::Instance().levelTime - before) / 2;
+    };
+    dataDir.Write("services.json", R"({"ads": {"mediated": {"interstitial": {"behaviour": "Empty"}}}})");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.reach);
+        game.Run(row.reach);
+        game.Until("time to slow down", [&] { return Time::Scale() == row.pace; });
+        log.Clear();
+        Base::Ads::AdsManager::instance()->iron->InterLoad();
+        EXPECT_NEAR(pace(), row.pace, 0.01);
+        ASSERT_GT(log.Count("InterOnLoadFailed"), 0);
+
+        game.Run("minimise 60\nuntil text Closes in");
+        EXPECT_EQ(pace(), 0);
+        game.Run("until no button CloseAd\nwait 0.1");
+        EXPECT_NEAR(pace(), row.pace, 0.01);
+
+        game.Run(row.leave);
+        game.Wait(1);
+        EXPECT_NEAR(pace(), 1, 0.01);
+    }
 }
 
 TEST_F(AdJourney, TheAppOpenAdLeavesAPausedRacePaused) {

@@ -4,7 +4,7 @@
 
 // What both ad services speak of. Sizes and places are in density-independent units (dp) from the top left corner.
 
-struct AdError {
+struct AdProblem {
     /// The code of an ad that could not load or show for want of a connection.
     static constexpr int kNoConnection = 520;
 
@@ -14,7 +14,7 @@ struct AdError {
     std::string Text() const { return std::to_string(code) + ": " + message; }
 };
 
-enum class AdViewSize {
+enum class InlineAdSize {
     Standard,   ///< 320 × 50
     FullWidth,  ///< as wide as the screen, 50 high
     Rectangle,  ///< 300 × 250

@@ -10,9 +10,9 @@ struct Collection {
 };
 }  // namespace
 
-void Analytics::CheckDependencies(std::function<void(DependencyStatus)> done) {
+void Analytics::CheckDependencies(std::function<void(AnalyticsReadiness)> done) {
     const ServiceSettings settings = ServicesConfig::Section("analytics");
-    const DependencyStatus status = settings.Choice("dependencies", DependencyStatus::Available);
+    const AnalyticsReadiness status = settings.Choice("dependencies", AnalyticsReadiness::Available);
     Engine::PostAfter(settings.Number("delay", 0), [status, done = std::move(done)] { done(status); });
 }
 

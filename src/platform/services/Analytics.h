@@ -14,13 +14,14 @@ struct AnalyticsParameter {
 };
 using AnalyticsParameters = std::vector<AnalyticsParameter>;
 
-NAMED_ENUM(DependencyStatus, Available, Missing, Disabled, OutOfDate);
+/// `Unchecked`: the check itself could not be run.
+NAMED_ENUM(AnalyticsReadiness, Available, Missing, Disabled, OutOfDate, Unchecked);
 
 /// Local analytics: events and user properties become lines of analytics.jsonl, and go nowhere else.
-/// Section "analytics" of services.json: "dependencies" (a `DependencyStatus`), "delay".
+/// Section "analytics" of services.json: "dependencies" (a `AnalyticsReadiness`), "delay".
 namespace Analytics {
 
-void CheckDependencies(std::function<void(DependencyStatus)> done);
+void CheckDependencies(std::function<void(AnalyticsReadiness)> done);
 /// Nothing is recorded until this is switched on.
 void SetCollectionEnabled(bool enabled);
 /// Names and values are recorded as they stand.

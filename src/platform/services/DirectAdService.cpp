@@ -20,7 +20,7 @@ public:
     LocalFullScreenAd(FullScreenFormat format, const LocalAdPlan& plan) : format_(format), plan_(plan) {}
 
     bool CanShow() const override { return !isUsed_; }
-    std::string ResponseInfo() const override { return "sample " + std::string(NameOf(format_)); }
+    std::string Description() const override { return "sample " + std::string(NameOf(format_)); }
 
     void Show(Events events) override {
         if (std::exchange(isUsed_, true)) return Raise(events.failed, {410, "The ad has been shown already"});
@@ -45,16 +45,16 @@ public:
         LocalAdPlan::For(kNetwork, "start").Reply([done] { done("sample ads are ready"); });
     }
 
-    void Load(FullScreenFormat format, const AdRequest& request, std::function<void(LoadResult)> done) override {
+    void Load(FullScreenFormat format, const AdQuery& request, std::function<void(LoadResult)> done) override {
         const LocalAdPlan plan = LocalAdPlan::For(kNetwork, NameOf(format), request.unitId);
         plan.Reply([=] {
-            const std::optional<AdError> error = plan.LoadError();
+            const std::optional<AdProblem> error = plan.LoadError();
             done({error ? nullptr : std::make_shared<LocalFullScreenAd>(format, plan), error});
         });
     }
 
-    std::unique_ptr<AdView> CreateView(AdViewSize size, AdAnchor anchor) override {
-        return SampleAds::CreateView(kNetwork, size, anchor);
+    std::unique_ptr<InlineAd> CreateInlineAd(InlineAdSize size, AdAnchor anchor) override {
+        return SampleAds::CreateInlineAd(kNetwork, size, anchor);
     }
 
     std::string TestUnitId(std::string_view format) const override { return "test-" + std::string(format); }

@@ -10,12 +10,12 @@
 #include "platform/services/AdBasics.h"
 
 /// What one impression has earned.
-struct AdValue {
+struct AdEarnings {
     std::int64_t micros = 0;  ///< millionths of the currency's unit
     std::string currency;
 };
 
-struct AdRequest {
+struct AdQuery {
     std::string unitId;
     std::map<std::string, std::string> extras;
 };
@@ -28,27 +28,27 @@ public:
     /// A show raises `failed` alone, or `opened`, `impression`, `paid`, perhaps `rewarded`, and `closed`.
     struct Events {
         Action opened, impression, rewarded, closed;
-        std::function<void(AdValue)> paid;
-        std::function<void(AdError)> failed;
+        std::function<void(AdEarnings)> paid;
+        std::function<void(AdProblem)> failed;
     };
 
     virtual ~FullScreenAd() = default;
     virtual bool CanShow() const = 0;
     virtual void Show(Events events) = 0;
-    virtual std::string ResponseInfo() const = 0;
+    virtual std::string Description() const = 0;
 };
 
 /// A banner or rectangle above the game. Once loaded it is seen unless it has been hidden; it goes with this object.
-class AdView {
+class InlineAd {
 public:
     struct Events {
         Action loaded, impression, clicked, opened;
-        std::function<void(AdValue)> paid;
-        std::function<void(AdError)> loadFailed;
+        std::function<void(AdEarnings)> paid;
+        std::function<void(AdProblem)> loadFailed;
     };
 
-    virtual ~AdView() = default;
-    virtual void Load(const AdRequest& request, Events events) = 0;
+    virtual ~InlineAd() = default;
+    virtual void Load(const AdQuery& request, Events events) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual void SetAnchor(AdAnchor anchor) = 0;
@@ -62,7 +62,7 @@ class DirectAdService {
 public:
     struct LoadResult {
         std::shared_ptr<FullScreenAd> ad;
-        std::optional<AdError> error;
+        std::optional<AdProblem> error;
     };
 
     /// The run's service: the local one, unless another has been installed.
@@ -74,8 +74,8 @@ public:
     virtual void DisableMediation() = 0;
     virtual void Initialise(std::function<void(std::string status)> done) = 0;
 
-    virtual void Load(FullScreenFormat format, const AdRequest& request, std::function<void(LoadResult)> done) = 0;
-    virtual std::unique_ptr<AdView> CreateView(AdViewSize size, AdAnchor anchor) = 0;
+    virtual void Load(FullScreenFormat format, const AdQuery& request, std::function<void(LoadResult)> done) = 0;
+    virtual std::unique_ptr<InlineAd> CreateInlineAd(InlineAdSize size, AdAnchor anchor) = 0;
 
     /// The network's own unit id for trying out a format ("interstitial", "banner", ...).
     virtual std::string TestUnitId(std::string_view format) const = 0;

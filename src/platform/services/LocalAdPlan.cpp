@@ -8,9 +8,9 @@ namespace {
 
 constexpr double kLongestDelay = 3600;
 
-const AdError kNoConnection{AdError::kNoConnection, "No connection"};
-const AdError kNoFill{204, "No ad to show"};
-const AdError kBroken{500, "The ad could not be played"};
+const AdProblem kNoConnection{AdProblem::kNoConnection, "No connection"};
+const AdProblem kNoFill{204, "No ad to show"};
+const AdProblem kBroken{500, "The ad could not be played"};
 
 }  // namespace
 
@@ -30,13 +30,13 @@ void LocalAdPlan::Reply(Action answer) const {
     if (behaviour != AdBehaviour::Silent) Engine::PostAfter(delay, std::move(answer));
 }
 
-std::optional<AdError> LocalAdPlan::LoadError() const {
+std::optional<AdProblem> LocalAdPlan::LoadError() const {
     if (behaviour == AdBehaviour::Offline || !Device::IsOnline()) return kNoConnection;
     if (behaviour == AdBehaviour::Empty) return kNoFill;
     return std::nullopt;
 }
 
-std::optional<AdError> LocalAdPlan::ShowError() const {
+std::optional<AdProblem> LocalAdPlan::ShowError() const {
     if (!Device::IsOnline()) return kNoConnection;
     if (behaviour == AdBehaviour::FailsToShow) return kBroken;
     return std::nullopt;

@@ -23,6 +23,6 @@ struct LocalAdPlan {
 
     /// Calls `answer` after the delay, unless the service is silent.
     void Reply(Action answer) const;
-    std::optional<AdError> LoadError() const;
-    std::optional<AdError> ShowError() const;
+    std::optional<AdProblem> LoadError() const;
+    std::optional<AdProblem> ShowError() const;
 };

@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view kNetwork = "mediated";
 constexpr double kMicrosPerDollar = 1e6;
 
-const AdInfo kSource{"SampleAds"};
-const AdError kNothingLoaded{404, "No ad has been loaded"};
+const AdSource kSource{"SampleAds"};
+const AdProblem kNothingLoaded{404, "No ad has been loaded"};
 
 std::string NameOf(MediatedUnit unit) {
     constexpr const char* kNames[] = {"rewarded", "interstitial", "banner"};
@@ -39,7 +39,7 @@ public:
         if (stock.isReady || std::exchange(stock.isLoading, true)) return;
         stock.plan = LocalAdPlan::For(kNetwork, NameOf(unit));
         stock.plan.Reply([&stock] {
-            const std::optional<AdError> error = stock.plan.LoadError();
+            const std::optional<AdProblem> error = stock.plan.LoadError();
             stock.isLoading = false;
             stock.isReady = !error;
             error ? Raise(stock.events.loadFailed, *error) : Raise(stock.events.ready, kSource);
@@ -55,20 +55,20 @@ public:
             .opened = [&stock] { Raise(stock.events.opened, kSource); },
             .closed = [&stock] { Raise(stock.events.closed, kSource); },
             .paid = RevenueListener(unit),
-            .failed = [&stock](const AdError& error) { Raise(stock.events.showFailed, error); },
+            .failed = [&stock](const AdProblem& error) { Raise(stock.events.showFailed, error); },
         };
         const bool hasReward = unit == MediatedUnit::Rewarded;
         (hasReward ? events.rewarded : events.impression) = [&stock] { Raise(stock.events.succeeded, kSource); };
         SampleAds::ShowFullScreen(stock.plan, hasReward, events);
     }
 
-    void LoadBanner(AdViewSize size, AdAnchor anchor) override {
-        banner_ = SampleAds::CreateView(kNetwork, size, anchor);
+    void LoadBanner(InlineAdSize size, AdAnchor anchor) override {
+        banner_ = SampleAds::CreateInlineAd(kNetwork, size, anchor);
         SetBannerVisible(isBannerVisible_);
         banner_->Load({}, {.loaded = [this] { Raise(bannerEvents_.loaded); },
-                           .opened = [this] { Raise(bannerEvents_.screenPresented); },
+                           .opened = [this] { Raise(bannerEvents_.opened); },
                            .paid = RevenueListener(MediatedUnit::Banner),
-                           .loadFailed = [this](const AdError& error) { Raise(bannerEvents_.loadFailed, error); }});
+                           .loadFailed = [this](const AdProblem& error) { Raise(bannerEvents_.loadFailed, error); }});
     }
 
     void SetBannerVisible(bool visible) override {
@@ -86,8 +86,8 @@ private:
         bool isReady = false;
     };
 
-    std::function<void(AdValue)> RevenueListener(MediatedUnit unit) {
-        return [this, unit](const AdValue& value) {
+    std::function<void(AdEarnings)> RevenueListener(MediatedUnit unit) {
+        return [this, unit](const AdEarnings& value) {
             const double revenue = static_cast<double>(value.micros) / kMicrosPerDollar;
             lifetimeRevenue_ += revenue;
             Raise(events_.impression, {kSource.network, NameOf(unit), "Sample", "ZZ", revenue, lifetimeRevenue_});
@@ -97,7 +97,7 @@ private:
     Events events_;
     std::map<MediatedUnit, Stock> stock_;
     BannerEvents bannerEvents_;
-    std::unique_ptr<AdView> banner_;
+    std::unique_ptr<InlineAd> banner_;
     bool isBannerVisible_ = true;
     double lifetimeRevenue_ = 0;
 };

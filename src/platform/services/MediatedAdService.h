@@ -9,12 +9,12 @@
 
 enum class MediatedUnit { Rewarded, Interstitial, Banner };
 
-struct AdInfo {
+struct AdSource {
     std::string network;  ///< the one that filled the request
 };
 
 /// What one impression was and has earned, in dollars.
-struct ImpressionData {
+struct ImpressionReport {
     std::string network, unit, instanceName, country;
     std::optional<double> revenue, lifetimeRevenue;
 };
@@ -25,17 +25,17 @@ class MediatedAdService {
 public:
     struct Events {
         Action initialised;
-        std::function<void(ImpressionData)> impression;
+        std::function<void(ImpressionReport)> impression;
     };
     struct FullScreenEvents {
-        std::function<void(AdInfo)> ready, opened, closed;
+        std::function<void(AdSource)> ready, opened, closed;
         /// An interstitial has been counted, or a video's reward earned.
-        std::function<void(AdInfo)> succeeded;
-        std::function<void(AdError)> loadFailed, showFailed;
+        std::function<void(AdSource)> succeeded;
+        std::function<void(AdProblem)> loadFailed, showFailed;
     };
     struct BannerEvents {
-        Action loaded, screenPresented;
-        std::function<void(AdError)> loadFailed;
+        Action loaded, opened;
+        std::function<void(AdProblem)> loadFailed;
     };
 
     /// The run's service: the local one, unless another has been installed.
@@ -61,7 +61,7 @@ public:
     // The banner is seen as soon as it has loaded, unless it has been hidden.
 
     virtual void Listen(BannerEvents events) = 0;
-    virtual void LoadBanner(AdViewSize size, AdAnchor anchor) = 0;
+    virtual void LoadBanner(InlineAdSize size, AdAnchor anchor) = 0;
     virtual void SetBannerVisible(bool visible) = 0;
     virtual void DestroyBanner() = 0;
 };

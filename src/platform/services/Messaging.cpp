@@ -11,10 +11,10 @@ struct Listeners {
 };
 
 void Deliver(const ServiceSettings& settings) {
-    Messaging::TokenReceived()("local-messaging-token");
+    Messaging::OnToken()("local-messaging-token");
     if (!settings.Has("message")) return;
     const ServiceSettings message = settings.Section("message");
-    Messaging::MessageReceived()({message.Text("title"), message.Text("body")});
+    Messaging::OnMessage()({message.Text("title"), message.Text("body")});
 }
 
 }  // namespace
@@ -27,10 +27,10 @@ void Messaging::RequestPermission(TaskDone done) {
     });
 }
 
-Event<const std::string&>& Messaging::TokenReceived() {
+Event<const std::string&>& Messaging::OnToken() {
     return PerRun<Listeners>().token;
 }
 
-Event<const CloudMessage&>& Messaging::MessageReceived() {
+Event<const CloudMessage&>& Messaging::OnMessage() {
     return PerRun<Listeners>().message;
 }

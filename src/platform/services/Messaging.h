@@ -14,7 +14,7 @@ namespace Messaging {
 
 /// Once it is granted, the token arrives, and then any message.
 void RequestPermission(TaskDone done);
-Event<const std::string&>& TokenReceived();
-Event<const CloudMessage&>& MessageReceived();
+Event<const std::string&>& OnToken();
+Event<const CloudMessage&>& OnMessage();
 
 }  // namespace Messaging

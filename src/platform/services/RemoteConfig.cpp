@@ -26,7 +26,7 @@ struct Fetched {
 struct Client {
     RemoteValues values;
     Fetched fetched;
-    FetchInfo info;
+    FetchReport info;
 };
 
 ServiceSettings Server() {
@@ -124,7 +124,7 @@ void RemoteConfig::Fetch(double cacheHours, std::function<void()> done) {
     });
 }
 
-FetchInfo RemoteConfig::Info() {
+FetchReport RemoteConfig::Info() {
     return PerRun<Client>().info;
 }
 

@@ -19,10 +19,10 @@ struct RemoteValue {
 };
 using RemoteValues = std::map<std::string, RemoteValue, std::less<>>;
 
-NAMED_ENUM(FetchStatus, Success, Failure, Pending);
+NAMED_ENUM(FetchStatus, Success, Failure, Pending, Abandoned);
 NAMED_ENUM(FetchFailure, Invalid, Throttled, Error);
 
-struct FetchInfo {
+struct FetchReport {
     FetchStatus status = FetchStatus::Pending;
     FetchFailure failure = FetchFailure::Invalid;
     DateTime fetchTime;
@@ -37,7 +37,7 @@ namespace RemoteConfig {
 void SetDefaults(RemoteValues defaults, TaskDone done);
 /// Asks the server unless the last fetch is younger than `cacheHours`. `Info` then tells how it went.
 void Fetch(double cacheHours, std::function<void()> done);
-FetchInfo Info();
+FetchReport Info();
 /// Puts the fetched values in force.
 void Activate(std::function<void()> done);
 /// The defaults, overlaid with the activated values.

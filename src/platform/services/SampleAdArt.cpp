@@ -87,10 +87,10 @@ SampleAdArt::FullScreenParts SampleAdArt::FullScreen(SceneObject& area) {
     return {countdown, progress.Get<UiImage>(), close.Add<UiButton>()};
 }
 
-void SampleAdArt::View(SceneObject& area, AdViewSize size) {
+void SampleAdArt::View(SceneObject& area, InlineAdSize size) {
     const Product& product = NextProduct();
-    AddGround(area, product, size == AdViewSize::Rectangle ? 20 : 8);
-    if (size != AdViewSize::Rectangle) return AddStrip(area, product);
+    AddGround(area, product, size == InlineAdSize::Rectangle ? 20 : 8);
+    if (size != InlineAdSize::Rectangle) return AddStrip(area, product);
     AddPoster(area, product, 1);
     AddMark(area, Anchor::TopLeft, {18, -18}, 38);
 }

@@ -17,6 +17,6 @@ struct FullScreenParts {
 };
 
 FullScreenParts FullScreen(SceneObject& area);
-void View(SceneObject& area, AdViewSize size);
+void View(SceneObject& area, InlineAdSize size);
 
 }  // namespace SampleAdArt

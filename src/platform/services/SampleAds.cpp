@@ -15,9 +15,9 @@ using PlainUi::CreateCanvas;
 
 namespace {
 
-const AdError kScreenTaken{409, "Another ad is showing"};
-const AdValue kFullScreenValue{1500, "USD"};
-const AdValue kViewValue{100, "USD"};
+const AdProblem kScreenTaken{409, "Another ad is showing"};
+const AdEarnings kFullScreenValue{1500, "USD"};
+const AdEarnings kViewValue{100, "USD"};
 
 /// Real seconds between a view's load and its first showing, in which its owner can still hide it.
 constexpr double kRevealDelay = 0.15;
@@ -61,9 +61,9 @@ private:
     SampleAdArt::FullScreenParts parts_;
 };
 
-class SampleView final : public AdView, public Referable {
+class SampleView final : public InlineAd, public Referable {
 public:
-    SampleView(std::string_view network, AdViewSize size, AdAnchor anchor)
+    SampleView(std::string_view network, InlineAdSize size, AdAnchor anchor)
         : network_(network), size_(size), canvas_(CreateCanvas("SampleAdView", SampleAds::kViewSortOrder)) {
         rect_ = UiRect::Create(*canvas_, IsRectangle() ? "SampleRectangle" : "SampleBanner");
         rect_->Object().SetActive(false);
@@ -76,7 +76,7 @@ public:
         if (canvas_ && !Engine::IsShuttingDown()) canvas_->Destroy();
     }
 
-    void Load(const AdRequest& request, Events events) override {
+    void Load(const AdQuery& request, Events events) override {
         events_ = std::move(events);
         const LocalAdPlan plan = LocalAdPlan::For(network_, IsRectangle() ? "rectangle" : "banner", request.unitId);
         plan.Reply(Bind(*this, &SampleView::FinishLoad, plan));
@@ -99,16 +99,16 @@ public:
     Vec2 SizeInPixels() const override { return Size() * Screen::PixelsPerCanvasUnit(); }
 
 private:
-    bool IsRectangle() const { return size_ == AdViewSize::Rectangle; }
+    bool IsRectangle() const { return size_ == InlineAdSize::Rectangle; }
 
     Vec2 Size() const {
         const Vec2 size = (IsRectangle() ? Vec2(300, 250) : Vec2(320, 50)) * SampleAds::kUnitsPerDp;
-        return size_ == AdViewSize::FullWidth ? Vec2(Screen::CanvasSize().x, size.y) : size;
+        return size_ == InlineAdSize::FullWidth ? Vec2(Screen::CanvasSize().x, size.y) : size;
     }
 
     void PinTo(Vec2 share) {
         RectDef place{.anchorMin = share, .anchorMax = share, .pivot = share, .sizeDelta = Size()};
-        if (size_ == AdViewSize::FullWidth) {
+        if (size_ == InlineAdSize::FullWidth) {
             place.anchorMin.x = place.sizeDelta.x = 0;
             place.anchorMax.x = 1;
         }
@@ -141,7 +141,7 @@ private:
     }
 
     std::string network_;
-    AdViewSize size_;
+    InlineAdSize size_;
     Ref<SceneObject> canvas_;
     Ref<UiRect> rect_;
     Events events_;
@@ -159,6 +159,6 @@ void SampleAds::ShowFullScreen(const LocalAdPlan& plan, bool hasReward, const Fu
     FullScreenSample::showing = CreateCanvas("SampleAd", kFullScreenSortOrder).Add<FullScreenSample>(hasReward, events);
 }
 
-std::unique_ptr<AdView> SampleAds::CreateView(std::string_view network, AdViewSize size, AdAnchor anchor) {
+std::unique_ptr<InlineAd> SampleAds::CreateInlineAd(std::string_view network, InlineAdSize size, AdAnchor anchor) {
     return std::make_unique<SampleView>(network, size, anchor);
 }

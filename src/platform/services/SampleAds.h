@@ -18,7 +18,7 @@ inline constexpr float kRunningTime = 3;
 void ShowFullScreen(const LocalAdPlan& plan, bool hasReward, const FullScreenAd::Events& events);
 
 /// A banner or rectangle whose loads go by the plan of that network.
-std::unique_ptr<AdView> CreateView(std::string_view network, AdViewSize size, AdAnchor anchor);
+std::unique_ptr<InlineAd> CreateInlineAd(std::string_view network, InlineAdSize size, AdAnchor anchor);
 
 }  // namespace SampleAds
 

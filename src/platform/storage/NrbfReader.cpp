@@ -66,6 +66,11 @@ struct Link {
 };
 using Stored = std::variant<Null, Skipped, Link, bool, std::int64_t, double, std::string_view>;
 
+struct NamedValue {
+    std::string_view name;
+    Stored value;
+};
+
 struct ClassLayout {
     std::string_view name;
     std::vector<std::string_view> memberNames;
@@ -76,7 +81,9 @@ struct ClassLayout {
 /// Whatever has an id: an instance of a class, a text or an array.
 struct Entity {
     std::shared_ptr<const ClassLayout> layout;
-    std::map<std::string_view, Stored> members;  ///< without the null ones, which may be far more than the bytes
+    /// Without the null ones, which may be far more than the bytes. Not a map: comparing a class's names again for each
+    /// of its instances would let a hostile stream take hours.
+    std::vector<NamedValue> members;
     Stored value = Skipped{};
 };
 
@@ -125,6 +132,7 @@ private:
         if (kind == Record::TypedPrimitive) return ReadPrimitive(in_.Get<Primitive>());
         const Link link{in_.Int()};
         if (kind == Record::Reference) return link;
+        if (kind == Record::String && link.id < 0) return in_.Text();  // writers that share no texts give them all −1
         const auto [entry, isNew] = entities.try_emplace(link.id);
         Require(isNew, "an id is used twice");
         ReadEntity(kind, entry->second, depth + 1);
@@ -234,7 +242,7 @@ private:
         const std::int64_t total = std::ssize(layout->memberNames);
         for (std::int64_t index = 0; index < total;) {
             const auto [value, count] = ReadSlots(layout->primitives[index], total - index, depth);
-            if (!std::holds_alternative<Null>(value)) entity.members.emplace(layout->memberNames[index], value);
+            if (!std::holds_alternative<Null>(value)) entity.members.push_back({layout->memberNames[index], value});
             index += count;
         }
     }
@@ -270,9 +278,9 @@ public:
         const Entity& entity = Follow(stored);
         Require(entity.layout && entity.layout->name == object.className, "it holds a record of another class");
         for (Member& member : object.members) {
-            const auto found = entity.members.find(member.name);
+            const auto found = std::ranges::find(entity.members, member.name, &NamedValue::name);
             member.isNull = found == entity.members.end();
-            if (!member.isNull) std::visit([&](auto& value) { Fill(value, found->second); }, member.value);
+            if (!member.isNull) std::visit([&](auto& value) { Fill(value, found->value); }, member.value);
         }
     }
 
@@ -292,7 +300,9 @@ private:
     void Fill(bool& value, const Stored& stored) const { value = As<bool>(stored); }
     void Fill(float& value, const Stored& stored) const { value = static_cast<float>(As<double>(stored)); }
     void Fill(std::int64_t& value, const Stored& stored) const { value = As<std::int64_t>(stored); }
-    void Fill(std::string& value, const Stored& stored) const { value = As<std::string_view>(Follow(stored).value); }
+    void Fill(std::string& value, const Stored& stored) const {
+        value = As<std::string_view>(std::holds_alternative<Link>(stored) ? Follow(stored).value : stored);
+    }
     void Fill(std::int32_t& value, const Stored& stored) const {
         value = static_cast<std::int32_t>(As<std::int64_t>(stored));
         Require(value == As<std::int64_t>(stored), "a number is out of range");
