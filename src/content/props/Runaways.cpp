@@ -1,14 +1,17 @@
 #include "content/levels/CameraFraming.h"
+#include "content/props/Effects.h"
 #include "content/props/PropKit.h"
 #include "content/props/Props.h"
 #include "content/props/Pursuer.h"
 #include "content/props/RailwayModels.h"
+#include "gameplay/BikeController.h"
+#include "gameplay/LevelManager.h"
 #include "gameplay/OnHit.h"
 #include "gameplay/TrainMove.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Animator.h"
 
-using ZorvGame::Ultilities::LEVELTHEME;
+using namespace ZorvGame::Ultilities;
 
 // Boulders and trains: deadly things that run along a path of their own, after the bike or across its way.
 
@@ -210,6 +213,18 @@ void AddTrackRails(const LevelSite& site, Stretch stretch) {
     }
 }
 
+/// A bike that rides into the lowered boom snaps it off.
+void SnapBoom(SceneObject& boom) {
+    constexpr float kLowered = 0.7f, kReach = 2;  // of its upright, and metres above it
+    const Vec3 bike = LevelManager::Instance().currentBikeController->body->Position();
+    if (boom.Up().y < kLowered || bike.y > boom.Position().y + kReach) return;
+    boom.SetActive(false);
+    for (const Paint paint : {kDanger, kPaintWhite}) Instantiate(Effects::Debris(paint.color), bike + kUp, kNoRotation);
+    AudioSource& crack = AddLoop(*boom.Parent(), "ImpactWood", 20);
+    crack.loop = false;
+    crack.Play();
+}
+
 /// Its clip "Close" lowers the boom and flashes the lamps for `seconds`, then raises the boom again.
 Animator& AddCrossingGate(const LevelSite& site, float distance, float seconds) {
     SceneObject& post = site.Stand("CrossingGate", distance, 0, 3.3f);
@@ -225,6 +240,7 @@ Animator& AddCrossingGate(const LevelSite& site, float distance, float seconds) 
         lamp->SetLocalPosition(AngleAxis(35, kUp) * Vec3(side, 2.7f, -0.2f));
     };
     pose(0);
+    site.AddTrigger(distance - 0.3f, {.onTrigger = [boom] { SnapBoom(*boom); }});
     auto& animator = post.Add<Animator>();
     animator.clips["Close"] = {.seconds = seconds, .pose = pose};
     return animator;
