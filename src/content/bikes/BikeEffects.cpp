@@ -42,21 +42,22 @@ ParticleSettings Exhaust() {
 }
 
 ParticleSettings Flame() {
-    return {.shape = ParticleShape::Glow,
-            .space = ParticleSpace::Local,
+    return {.space = ParticleSpace::Local,
             .loop = true,
-            .rate = 160,
+            .rate = 190,
             .maxParticles = 48,
             .direction = -kRight,
             .spread = 5,
             .startLifetime = 0.24f,
             .startSpeed = 9,
-            .startSize = 0.75f,
-            .sizeOverLife = Curve::Linear({{0, 0.45f}, {0.3f, 1}, {1, 0.25f}}),
+            .startSize = 0.58f,
+            .spin = 400,
+            .sizeOverLife = Curve::Linear({{0, 0.35f}, {0.3f, 1}, {1, 0.15f}}),
             .colorOverLife = {{{0, Color::Hex(0xE8FCFF)},
-                               {0.25f, Color::Hex(0x47D6FF)},
-                               {0.55f, Color::Hex(0xFFC933)},
-                               {1, Color::Hex(0xFF5A1E, 0)}}}};
+                               {0.18f, Color::Hex(0x47D6FF)},
+                               {0.3f, Color::Hex(0xFFF6C2)},
+                               {0.55f, Color::Hex(0xFFB326)},
+                               {1, Color::Hex(0xFF4A1E, 0.7f)}}}};
 }
 
 }  // namespace

@@ -14,18 +14,22 @@ using namespace ZorvGame::Ultilities;
 namespace {
 
 // From the look target: towards the viewer, up, and along the track.
-const Vec3 kRidingOffset{10.0f, 2.9f, -0.4f};
-const Vec3 kChaseOffset{14.5f, 3.6f, 1.5f};
-const Vec3 kWideOffset{15.5f, 4.6f, -2.5f};
-const Vec2 kRidingPlace{-0.36f, -0.14f};
-const Vec2 kChasePlace{0.02f, -0.14f};
-const Vec2 kWidePlace{-0.42f, -0.18f};
+const Vec3 kRidingOffset{8.4f, 2.3f, -0.5f};
+const Vec3 kChaseOffset{12.2f, 3.0f, 0.8f};
+const Vec3 kWideOffset{11.5f, 3.6f, -3.4f};
+const Vec2 kRidingPlace{-0.4f, -0.14f};
+const Vec2 kChasePlace{0.08f, -0.16f};
+const Vec2 kWidePlace{-0.45f, -0.18f};
 
 constexpr float kLookHeight = 0.6f;  // above the bike's body
 constexpr float kLookAhead = 14;     // to where a jump is likely to come down
 constexpr float kHop = 2;            // lower jumps leave the framing alone
 constexpr float kMaxAltitude = 14;
-constexpr float kSinkPerMetre = 0.42f, kRetreatPerMetre = 0.55f;
+
+// For each metre of altitude. The camera sinks further than its target, so that a flying bike shows against the sky.
+constexpr float kTargetSink = 0.3f;
+const Vec3 kFlightOffset{0.42f, -0.36f, 0};
+const Vec2 kFlightPlace{0, 0.03f};
 
 float Approach(float value, float goal, float seconds) {
     return Lerp(value, goal, 1 - std::exp(-Time::Delta() / seconds));
@@ -59,10 +63,11 @@ void CameraFraming::OnLateUpdate() {
 }
 
 void CameraFraming::Apply() {
-    Object().SetLocalPosition(kUp * (kLookHeight - altitude_ * kSinkPerMetre));
+    Object().SetLocalPosition(kUp * (kLookHeight - altitude_ * kTargetSink));
     const Vec3 offset = Lerp(Lerp(kRidingOffset, kChaseOffset, chase_), kWideOffset, wide_);
-    camera->followOffset = offset + kRight * altitude_ * kRetreatPerMetre;
-    camera->screenPosition = Lerp(Lerp(kRidingPlace, kChasePlace, chase_), kWidePlace, wide_);
+    camera->followOffset = offset + kFlightOffset * altitude_;
+    camera->screenPosition =
+        Lerp(Lerp(kRidingPlace, kChasePlace, chase_), kWidePlace, wide_) + kFlightPlace * altitude_;
 }
 
 void AddCameras(LevelSite& site) {

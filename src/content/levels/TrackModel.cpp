@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kChunkLength = 24;
 constexpr float kEdge = Track::kHalfWidth, kKerb = 0.42f, kLane = kEdge - kKerb;
+constexpr float kKerbHeight = 0.24f;
 constexpr float kMarkingLift = 0.015f;
 constexpr float kBoardThickness = 0.35f;
 
@@ -31,10 +32,14 @@ const TrackStyle kStyles[] = {
 const Paint kIce = 0x8FD6F2u, kIceGlint = 0xDDF6FFu, kIceDeep = 0x3F9FD8u;
 const Paint kCanopyTop = 0xC9CED6u, kCanopyBand = 0x1FA08Cu;
 
-/// The cliff's face: how far below the surface each stratum ends, and how far it stands out there.
+/// The cliff's face: how far below the surface each stratum begins, how far it stands out there, and how light it is.
+/// The first lies in the shade of the kerb.
 constexpr struct {
-    float below, out;
-} kCliff[] = {{0, 0}, {0.26f, 0.04f}, {1.05f, 0.2f}, {5, 0.7f}, {Track::kCliffDepth, 1.6f}};
+    float below, out, light;
+} kCliff[] = {{0, 0, 0.62f},       {0.42f, 0, 1.08f},   {1.1f, 0.3f, 0.88f},
+              {2.6f, 0.5f, 1.05f}, {6.5f, 0.9f, 0.85f}, {Track::kCliffDepth, 1.6f, 0}};
+constexpr int kStrata = std::size(kCliff) - 1;
+constexpr float kBounceLight = 0.25f;  // off the land, or the far side of a gap
 
 /// A repeatable number from 0 to 1 for a place along the track.
 float Noise(float distance, int salt) {
@@ -53,16 +58,21 @@ public:
           style_(kStyles[static_cast<int>(theme)]) {}
 
     void Model() {
-        const bool straight = piece_.shape == Shape::Flat && piece_.turn == 0;
-        Steps(straight || !piece_.IsLand() ? 2 : 1, [&](Stretch step, int) { Cliff(step); });
-        if (IsFirst()) CliffEnd(piece_.start, -1);
-        if (IsLast()) CliffEnd(piece_.End(), 1);
+        Steps(2, [&](Stretch step, int) { Cliff(step); });
+        if (IsFirst() && IsExposed(piece_.start, -1)) CliffEnd(piece_.start, -1);
+        if (IsLast() && IsExposed(piece_.End(), 1)) CliffEnd(piece_.End(), 1);
         piece_.IsLand() ? Road() : Structure();
     }
 
 private:
     bool IsFirst() const { return chunk_.from == piece_.start; }
     bool IsLast() const { return chunk_.to >= piece_.End() - 0.01f; }
+    /// Whether the land falls away beyond that end of the piece.
+    bool IsExposed(float end, float facing) const {
+        const float beyond = end + facing * 0.01f;
+        const Piece& next = track_.PieceAt(beyond);
+        return !next.IsSolid() || next.LandAt(beyond) < piece_.LandAt(end) - 0.05f;
+    }
     Vec3 Along(float distance) const { return track_.Heading(distance) * kRight; }
     Vec3 Across(float distance) const { return track_.Heading(distance) * kForward; }
     Vec3 Top(float distance, float depth, float up = 0) const {
@@ -84,21 +94,25 @@ private:
             {Top(step.from, near, up), Top(step.to, near, up), Top(step.to, far, up), Top(step.from, far, up)}, kUp);
     }
 
-    /// An upright face on both sides, from the surface down to the heights that `bottom` gives.
+    /// An upright face, from the surface down to the heights that `bottom` gives.
+    void Side(Stretch step, float depth, Paint paint, const std::function<float(float)>& bottom) {
+        m.Use(paint).Face({Top(step.from, depth), Top(step.to, depth), track_.Point(step.to, bottom(step.to), depth),
+                           track_.Point(step.from, bottom(step.from), depth)},
+                          Across(step.from) * depth);
+    }
+
     void Sides(Stretch step, float depth, Paint paint, const std::function<float(float)>& bottom) {
-        for (const float side : {-depth, depth}) {
-            m.Use(paint).Face({Top(step.from, side), Top(step.to, side), track_.Point(step.to, bottom(step.to), side),
-                               track_.Point(step.from, bottom(step.from), side)},
-                              Across(step.from) * side);
-        }
+        for (const float side : {-depth, depth}) Side(step, side, paint, bottom);
     }
 
     void Road() {
         Steps(1, [&](Stretch step, int i) {
             const bool ice = piece_.surface == Surface::Ice;
             Band(step, -kLane, kLane, (ice ? kIce : Paint(look_.surface)).Shade(0.98f + 0.04f * Noise(step.from, 1)));
-            Band(step, -kEdge, -kLane, i % 2 ? look_.edge : look_.edgeOther);
+            Band(step, -kEdge - 0.06f, -kLane, i % 2 ? look_.edge : look_.edgeOther);
             Band(step, kLane, kEdge, i % 2 ? look_.edge : look_.edgeOther);
+            Side(step, -kEdge - 0.06f, i % 2 ? look_.edge : look_.edgeOther,
+                 [&](float at) { return piece_.HeightAt(at) - kKerbHeight; });
             ice ? Glint(step) : Markings(step, i);
         });
     }
@@ -122,26 +136,37 @@ private:
                               kUp);
     }
 
-    Color Stratum(int row) const {
-        if (piece_.surface == Surface::Ice) return Lerp(kIceGlint.color, kIceDeep.color, row / 3.0f);
-        return row == 0 ? look_.edge.Shade(0.9f) : Lerp(look_.cliff, look_.cliffDeep, (row - 1) / 2.0f);
+    /// Neighbouring facets of the rock differ by their `grain`, from 0 to 1.
+    Paint Stratum(int row, float grain) const {
+        const float depth = static_cast<float>(row) / (kStrata - 1);
+        const Color color = piece_.surface == Surface::Ice ? Lerp(kIceGlint.color, kIceDeep.color, std::sqrt(depth))
+                                                           : Lerp(look_.cliff, look_.cliffDeep, depth * depth);
+        return Paint(color.Shade(kCliff[row].light * (0.87f + 0.26f * grain))).Glowing(kBounceLight);
     }
 
     Vec3 CliffPoint(float distance, int row, float side) const {
         const float rough = row > 1 ? Noise(distance, row) : 0;
-        return track_.Point(distance, piece_.LandAt(distance) - kCliff[row].below * (1 - 0.2f * rough),
-                            side * (kEdge + kCliff[row].out * (0.5f + rough)));
+        return track_.Point(distance, piece_.LandAt(distance) - kCliff[row].below * (1 - 0.35f * rough),
+                            side * (kEdge + kCliff[row].out * (0.4f + 1.2f * rough)));
+    }
+
+    /// One stratum between two upright edges, as two facets.
+    void Rock(int row, const std::array<Vec3, 4>& corners, Vec3 facing, float seed) {
+        const int first = Noise(seed, 20 + row) < 0.5f;
+        for (const int corner : {first, first + 2}) {
+            m.Use(Stratum(row, Noise(seed, 4 * row + corner)))
+                .Face({corners[corner], corners[(corner + 1) % 4], corners[(corner + 2) % 4]}, facing);
+        }
     }
 
     void Cliff(Stretch step) {
-        for (int row = 0; row < 4; ++row) {
-            m.Use(Stratum(row).Shade(row ? 0.94f + 0.12f * Noise(step.from, 9 + row) : 1));
-            for (const float side : {-1, 1}) {
-                m.Face({CliffPoint(step.from, row, side), CliffPoint(step.to, row, side),
-                        CliffPoint(step.to, row + 1, side), CliffPoint(step.from, row + 1, side)},
-                       Across(step.from) * side);
-            }
-        }
+        const auto face = [&](int top, int bottom, float side) {
+            return std::array{CliffPoint(step.from, top, side), CliffPoint(step.to, top, side),
+                              CliffPoint(step.to, bottom, side), CliffPoint(step.from, bottom, side)};
+        };
+        for (int row = 0; row < kStrata; ++row) Rock(row, face(row, row + 1, -1), -Across(step.from), step.from);
+        const auto back = face(0, kStrata, 1);  // seen only in a bend
+        m.Use(look_.cliffDeep).Face({back.begin(), back.end()}, Across(step.from));
         if (piece_.IsLand()) return;
         m.Use(look_.surface.Shade(0.92f))
             .Face({CliffPoint(step.from, 0, -1), CliffPoint(step.to, 0, -1), CliffPoint(step.to, 0, 1),
@@ -149,12 +174,24 @@ private:
                   kUp);
     }
 
+    /// Where the land ends: a lip striped as a warning, over rock.
     void CliffEnd(float distance, float facing) {
-        for (int row = 0; row < 4; ++row) {
-            m.Use(Stratum(row))
-                .Face({CliffPoint(distance, row, -1), CliffPoint(distance, row, 1), CliffPoint(distance, row + 1, 1),
-                       CliffPoint(distance, row + 1, -1)},
-                      Along(distance) * facing);
+        constexpr int kStripes = 12, kColumns = 3;
+        const auto face = [&](int top, int bottom, float from, float to) {
+            const auto at = [&](int row, float share) {
+                return Lerp(CliffPoint(distance, row, -1), CliffPoint(distance, row, 1), share);
+            };
+            return std::array{at(top, from), at(top, to), at(bottom, to), at(bottom, from)};
+        };
+        for (float i = 0; i < kStripes; ++i) {
+            const auto stripe = face(0, 1, i / kStripes, (i + 1) / kStripes);
+            m.Use(std::fmod(i, 2) ? kRubber : kCaution.Glowing(0.6f))
+                .Face({stripe.begin(), stripe.end()}, Along(distance) * facing);
+        }
+        for (int row = 1; row < kStrata; ++row) {
+            for (float i = 0; i < kColumns; ++i) {
+                Rock(row, face(row, row + 1, i / kColumns, (i + 1) / kColumns), Along(distance) * facing, distance + i);
+            }
         }
     }
 

@@ -71,12 +71,12 @@ Template Effects::CoinBlast() {
                                  .spread = 180,
                                  .startLifetime = 0.5f,
                                  .startSpeed = 6,
-                                 .startSize = 0.5f,
+                                 .startSize = 0.42f,
                                  .colors = {gold, pale},
                                  .spin = 300,
                                  .drag = 0.9f,
                                  .sizeOverLife = Curve::Linear({{0, 1}, {1, 0.2f}})};
-    return OneShot(kCoinBlast, 0.6f, {Flash(ParticleShape::Ring, 2.4f, 0.3f, gold), stars});
+    return OneShot(kCoinBlast, 0.6f, {Flash(ParticleShape::Ring, 1.5f, 0.18f, pale), stars});
 }
 
 Template Effects::Explosion() {
@@ -99,7 +99,7 @@ Template Effects::Explosion() {
     return OneShot(kExplosion, 2,
                    {Clouds(8, 3.6f, 5, 1.8f, smoke), Clouds(14, 3.4f, 9, 0.8f, fire), embers,
                     Splinters(12, 15, {kDanger.color, kDarkWood.color, kRubber.color}),
-                    Flash(ParticleShape::Ring, 13, 0.35f, Color::Hex(0xFFE2A0))});
+                    Flash(ParticleShape::Ring, 11, 0.22f, Color::Hex(0xFFE2A0))});
 }
 
 Template Effects::Debris(Color color) {

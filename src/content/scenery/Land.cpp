@@ -256,7 +256,7 @@ void Land::ModelFacet(MeshBuilder& m, std::array<Vec2, 3> places) const {
     } else if (inRavine == 3 && normal.y > 0.8f) {
         m.Use(terrain_.ravineFloor);
     } else if (inRavine > 0 || normal.y < 0.6f) {
-        return ModelCliff(m, {a, b, c}, normal, 1 + 0.08f * fleck);
+        return ModelCliff(m, {a, b, c}, normal, 1 + 0.2f * fleck);
     } else {
         m.Use(isWayOn ? look_.surface : GroundColor(place).Shade(1 + 0.035f * fleck));
     }
@@ -266,11 +266,12 @@ void Land::ModelFacet(MeshBuilder& m, std::array<Vec2, 3> places) const {
 /// In level strata, which darken towards the bottom of the world.
 void Land::ModelCliff(MeshBuilder& m, const std::vector<Vec3>& facet, Vec3 normal, float shade) const {
     constexpr float kStratum = 1.7f;
-    constexpr float kBounceLight = 0.4f;  // off the opposite wall
+    constexpr float kBounceLight = 0.3f;  // off the opposite wall
     const auto [lowest, highest] = std::ranges::minmax(facet, {}, [](Vec3 corner) { return corner.y; });
     for (float layer = std::floor(lowest.y / kStratum); layer * kStratum < highest.y; ++layer) {
-        const Color rock = Lerp(look_.cliffDeep, look_.rock.Shade(1.1f), 0.45f + 0.55f * Hash({layer, 0}));
-        const float gloom = Lerp(0.72f, 1.0f, InverseLerp(floor_ - kRavineDepth, floor_ + 4, layer * kStratum));
+        const Color rock = Lerp(look_.cliffDeep, look_.rock.Shade(1.1f),
+                                0.1f + 0.45f * Hash({layer, 0}) + 0.45f * std::abs(std::fmod(layer, 2)));
+        const float gloom = Lerp(0.55f, 1.05f, InverseLerp(floor_ - kRavineDepth, floor_ + 4, layer * kStratum));
         const std::vector<Vec3> slice = CutAt(CutAt(facet, layer * kStratum, 1), (layer + 1) * kStratum, -1);
         m.Use(Paint(rock.Shade(shade * gloom)).Glowing(kBounceLight)).Face(slice, normal);
     }

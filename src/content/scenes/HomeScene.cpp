@@ -18,6 +18,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Scenes.h"
+#include "platform/time/Time.h"
 #include "platform/tween/Animator.h"
 #include "platform/tween/Ease.h"
 
@@ -32,8 +33,8 @@ struct View {
     Vec3 from, at;
 };
 
-const View kMainView{{0.9f, 1.6f, 6.8f}, {0.8f, 1.2f, 0}};
-const View kBikeView{Garage::kBikeSpot + Vec3(-0.35f, 1.8f, 5.0f), Garage::kBikeSpot + Vec3(0, 0.66f, 0)};
+const View kMainView{{1.0f, 1.6f, 7.1f}, {0.82f, 1.2f, 0}};
+const View kBikeView{Garage::kBikeSpot + Vec3(0, 2.1f, 5.0f), Garage::kBikeSpot + Vec3(0, 0.6f, 0)};
 const View kRiderView{Garage::kRiderSpot + Vec3(-1.7f, 1.3f, 6.3f), Garage::kRiderSpot + Vec3(0, 1.17f, 0)};
 
 /// 1 on a wide screen, and more on a tall one.
@@ -60,7 +61,7 @@ VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
 void KeepTopOfView(SceneObject& target, const View& view) {
     const float halfHeight = glm::distance(view.from, view.at) * std::tan(Radians(kFieldOfView / 2));
     target.Add<EveryFrame>([&target, at = view.at, halfHeight] {
-        target.SetPosition(at - kUp * 0.7f * halfHeight * (CanvasStretch() - 1));
+        target.SetPosition(at - kUp * 0.85f * halfHeight * (CanvasStretch() - 1));
     });
 }
 
@@ -183,6 +184,16 @@ HomeUI& AddCelebration(SceneObject& root) {
     return display;
 }
 
+/// The rider leaves the stage to the bike's view, where the screen's title would hide the helmet.
+void ClearBikeView(SceneObject& riders, const SceneDataHelper& data) {
+    constexpr float kSeconds = 0.35f;
+    const CameraDirector& director = *data.mainCamera->Object().Get<CameraDirector>();
+    riders.Add<EveryFrame>([&riders, &director, bikeView = data.vCamBike, shown = 1.0f]() mutable {
+        shown = MoveTowards(shown, director.ActiveCamera() != bikeView, Time::Delta() / kSeconds);
+        riders.SetLocalScale(Vec3(std::max(Eased(Ease::OutBack, shown), 1e-3f)));
+    });
+}
+
 void BuildHome() {
     SceneObject& root = SceneObject::Create("Home");
     root.tag = "SceneDataHome";
@@ -195,6 +206,7 @@ void BuildHome() {
     for (const BikeSpec& row : BikeCatalog::All()) data.bikesHome.emplace_back(AddBike(bikes, row));
     SceneObject& riders = root.AddChild("Riders", Garage::kRiderSpot);
     riders.SetEuler({0, Garage::kRiderYaw, 0});
+    ClearBikeView(riders, data);
     for (const RiderSpec& row : RiderCatalog::All()) data.charHome.emplace_back(AddRider(riders, row));
 }
 

@@ -72,7 +72,7 @@ void WireCard(UIItem& item, const CardParts& card, std::function<bool()> isPicke
 
     item.transparentBlock = card.window
                                 .Box({.name = "Veil",
-                                      .color = Palette::kInk.WithAlpha(0.62f),
+                                      .color = Palette::kInk.WithAlpha(0.5f),
                                       .style = {.radius = card.picture.style.radius},
                                       .anchor = Anchor::Fill})
                                 .Object();
@@ -91,7 +91,13 @@ void WireCard(UIItem& item, const CardParts& card, std::function<bool()> isPicke
 }
 
 UiText& AddTally(Ui footer, Icon icon, Color color, float x, const std::string& caption) {
-    const Ui well = footer.Box({.name = caption, .color = kWhite.WithAlpha(0.16f), .style = {.radius = 22}, .at = {x, 0}, .size = {148, 124}}).Object();
+    const Ui well = footer
+                        .Box({.name = caption,
+                              .color = kWhite.WithAlpha(0.16f),
+                              .style = {.radius = 22},
+                              .at = {x, 0},
+                              .size = {148, 124}})
+                        .Object();
     well.Symbol({.icon = icon, .color = color, .at = {0, 28}, .size = 56});
     return well.Label({.name = "Count", .fontSize = 38, .at = {0, -28}, .size = {132, 46}});
 }
@@ -182,7 +188,7 @@ void BuildLevelCard(Ui holder, const CampaignLevel& level, const ThemeLook& look
 /// Five cards fit the narrowest screen.
 ScrollListParts AddList(Ui screen, const std::string& title, const std::string& subtitle) {
     screen.Box({.name = "Shade",
-                .style = {.top = Palette::kInk.WithAlpha(0.75f), .bottom = Palette::kInk.WithAlpha(0.4f)},
+                .style = {.top = Palette::kVeil.WithAlpha(0.92f), .bottom = Palette::kVeil.WithAlpha(0.6f)},
                 .anchor = Anchor::Fill,
                 .size = Vec2(600)});  // out over any notch
     AddMenuHeading(screen, title, subtitle);

@@ -23,8 +23,8 @@ constexpr Vec2 kPanelSize{860, 600};
 constexpr float kButtonColumn = 470;  // canvas x
 
 void BuildBackground(Ui screen) {
-    screen.Dimmer(0.72f);
-    screen.SunBurst({.color = Palette::kGold.WithAlpha(0.5f), .at = {0, 110}, .size = 1500});
+    screen.Dimmer(0.86f);
+    screen.SunBurst({.color = Color::Hex(0x3FB4FF, 0.6f), .at = {0, 110}, .size = 1700});
     const GUIManager& gui = GUIManager::Instance();
     screen.Group({.name = "Headline", .at = {0, 425}})
         .Pulse(0.02f)

@@ -13,7 +13,7 @@ using namespace ZorvGame::Ultilities;
 namespace {
 
 constexpr float kMargin = 48;
-const Vec2 kMenuButton{400, 124};
+const Vec2 kMenuButton{372, 120};
 
 ElementDef MenuButton(int row, const char* name, const char* text, Icon icon, ButtonName routed) {
     const auto build = [=](Ui ui) {

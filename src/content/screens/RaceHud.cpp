@@ -9,6 +9,7 @@ using namespace ZorvGame::Ultilities;
 namespace {
 
 constexpr float kMargin = 40;
+constexpr float kControlsBottom = 38;
 const Vec2 kCornerButton{116, 116};
 
 /// Shows what a tutorial has done to a control: a halo while it is highlighted, and faintness while it is blocked.
@@ -91,11 +92,18 @@ struct ControlDef {
     Icon icon;
     Color color;
     Anchor corner;
-    Vec2 at;
-    float size;
+    float x, size;
     Key arrowKey, letterKey;
     Icon arrow;
 };
+
+// clang-format off
+constexpr ControlDef
+    kGas      {ButtonName::Gas,       "GAS",     Icon::DoubleRight, Palette::kGreen, Anchor::BottomRight, -kMargin, 224, Key::Up,    Key::W, Icon::ArrowUp},
+    kReverse  {ButtonName::Reverse,   "REVERSE", Icon::DoubleLeft,  Palette::kRed,   Anchor::BottomRight, -288,     176, Key::Down,  Key::S, Icon::ArrowDown},
+    kLeanLeft {ButtonName::LeanLeft,  "LEAN",    Icon::RotateLeft,  Palette::kBlue,  Anchor::BottomLeft,  kMargin,  192, Key::Left,  Key::A, Icon::ArrowLeft},
+    kLeanRight{ButtonName::LeanRight, "LEAN",    Icon::RotateRight, Palette::kBlue,  Anchor::BottomLeft,  256,      192, Key::Right, Key::D, Icon::ArrowRight};
+// clang-format on
 
 /// The tutorials switch this animator on: the control throbs, and sends out rings.
 Animator& AddHighlight(Ui place, SceneObject& control, float size) {
@@ -132,8 +140,10 @@ SceneObject& AddControl(Ui element, const ControlDef& def) {
                                .keys = {def.arrowKey, def.letterKey}})
                          .root;
     const Ref highlight = AddHighlight(ui, pedal.Object(), def.size);
-    ui.KeyCap({.icon = def.arrow, .anchor = Anchor::Bottom, .at = {-30, -34}});
-    ui.KeyCap({.text = std::string(ToString(def.letterKey)), .anchor = Anchor::Bottom, .at = {30, -34}});
+    const Ui keys = ui.Group({.name = "Keys", .anchor = Anchor::Bottom, .at = {0, -2}});
+    keys.KeyCap({.icon = def.arrow, .at = {-30, 0}});
+    keys.KeyCap({.text = std::string(ToString(def.letterKey)), .at = {30, 0}});
+    keys->SetLocalScale(Vec3(0.68f));
 
     const auto logTutorialPress = [highlight, log = Ref(ui->Add<LogFBTutorialClick>()), name] {
         if (highlight->IsEnabled()) log->LogTutoriaClick(name);
@@ -158,7 +168,7 @@ ElementDef Control(void (*registerControl)(SceneObject&), const ControlDef& def)
             .build = [=](Ui ui) { registerControl(AddControl(ui, def)); },
             .motion = Motion::FromBelow(0.25f),
             .anchor = def.corner,
-            .at = def.at,
+            .at = {def.x, kControlsBottom},
             .size = Vec2(def.size)};
 }
 
@@ -166,7 +176,6 @@ ElementDef Control(void (*registerControl)(SceneObject&), const ControlDef& def)
 
 void AddRaceHud(ScreenSet& screens) {
     using enum ButtonName;
-    const Anchor left = Anchor::BottomLeft, right = Anchor::BottomRight;
     // The tutorial level goes without elements 1 and 2. The controls leave the middle to the ad banner.
     screens.Add(POPUP::GamePanel, screens.roots.hud,
                 {
@@ -177,45 +186,9 @@ void AddRaceHud(ScreenSet& screens) {
                      .size = {0, 210}},
                     CornerButton(0, "Pause", Icon::Pause, Pause, Key::P),
                     CornerButton(1, "Restart", Icon::Replay, RestartGame, Key::R),
-                    Control(RegisterGas, {Gas,
-                                          "GAS",
-                                          Icon::DoubleRight,
-                                          Palette::kGreen,
-                                          right,
-                                          {-kMargin, 52},
-                                          264,
-                                          Key::Up,
-                                          Key::W,
-                                          Icon::ArrowUp}),
-                    Control(Register<AddReverseTarget>, {Reverse,
-                                                         "REVERSE",
-                                                         Icon::DoubleLeft,
-                                                         Palette::kRed,
-                                                         right,
-                                                         {-336, 52},
-                                                         200,
-                                                         Key::Down,
-                                                         Key::S,
-                                                         Icon::ArrowDown}),
-                    Control(Register<AddLeftLeanTarget>, {LeanLeft,
-                                                          "LEAN",
-                                                          Icon::RotateLeft,
-                                                          Palette::kBlue,
-                                                          left,
-                                                          {kMargin, 52},
-                                                          228,
-                                                          Key::Left,
-                                                          Key::A,
-                                                          Icon::ArrowLeft}),
-                    Control(Register<AddRightLeanTarget>, {LeanRight,
-                                                           "LEAN",
-                                                           Icon::RotateRight,
-                                                           Palette::kBlue,
-                                                           left,
-                                                           {300, 52},
-                                                           228,
-                                                           Key::Right,
-                                                           Key::D,
-                                                           Icon::ArrowRight}),
+                    Control(RegisterGas, kGas),
+                    Control(Register<AddReverseTarget>, kReverse),
+                    Control(Register<AddLeftLeanTarget>, kLeanLeft),
+                    Control(Register<AddRightLeanTarget>, kLeanRight),
                 });
 }

@@ -69,7 +69,7 @@ void BuildClaimPanel(Ui ui, Prizes prizes) {
 }
 
 void BuildScreen(Ui screen) {
-    screen.Dimmer(0.78f);
+    screen.Dimmer(0.86f);
     screen.Label(
         {.name = "Headline", .text = "SUPPORT THE GAME", .look = TextLook::Hero, .fontSize = 92, .at = {0, 458}});
     const auto claim = [](Prizes prizes) { return [prizes](Ui ui) { BuildClaimPanel(ui, prizes); }; };

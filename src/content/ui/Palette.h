@@ -9,6 +9,7 @@ inline constexpr Color kNavy = Color::Hex(0x1B2440);   ///< panels
 inline constexpr Color kInk = Color::Hex(0x0C1126);    ///< outlines and wells
 inline constexpr Color kSlate = Color::Hex(0x34436F);  ///< tiles on a panel
 inline constexpr Color kMist = Color::Hex(0xAFC0EA);   ///< quiet text
+inline constexpr Color kVeil = Color::Hex(0x0A1A66);   ///< over the scene: a greyer one turns grass and sand to mud
 inline constexpr Color kOrange = Color::Hex(0xFF8A1E);
 inline constexpr Color kGreen = Color::Hex(0x3CC45A);
 inline constexpr Color kBlue = Color::Hex(0x2F86F0);

@@ -319,7 +319,7 @@ Ui Ui::SunBurst(const GlowDef& def) const {
 }
 
 UiImage& Ui::Dimmer(float opacity) const {
-    UiImage& image = Box({.name = "Dimmer", .color = Color::Hex(0x060918, opacity), .size = kBeyondScreen});
+    UiImage& image = Box({.name = "Dimmer", .color = Palette::kVeil.WithAlpha(opacity), .size = kBeyondScreen});
     image.receivesPointer = true;
     return image;
 }

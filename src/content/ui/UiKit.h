@@ -299,7 +299,7 @@ public:
     /// Slowly turning rays, for behind a prize.
     Ui SunBurst(const GlowDef& def) const;
     /// Darkens the whole screen, whatever this place's size, and stops touches.
-    UiImage& Dimmer(float opacity = 0.7f) const;
+    UiImage& Dimmer(float opacity = 0.78f) const;
     /// An opaque, striped ground over the whole screen that stops touches.
     Ui Backdrop(Color color = Palette::kBlue) const;
     /// Darkens this place and shows a padlock on it, with `text` beneath. Touches pass through.

@@ -153,17 +153,17 @@ ButtonParts Ui::Pedal(const ButtonDef& def) const {
     AddGloss(parts.face, across, 0, 14);
     if (auto* routed = root->Find<ButtonEvents>()) routed->allowEffect = false;
     if (auto* keys = root->Find<KeyFinger>()) keys->takesHeldKeys = true;
-    const float lift = def.text.empty() ? 0 : across * 0.08f;
-    parts.icon = parts.face.Symbol({.icon = def.icon, .at = {0, lift}, .size = across * 0.56f});
+    const float lift = def.text.empty() ? 0 : across * 0.1f;
+    parts.icon = parts.face.Symbol({.icon = def.icon, .at = {0, lift}, .size = across * 0.52f});
     if (!def.text.empty()) {
         parts.label = parts.face.Label(
-            {.text = def.text, .fontSize = across * 0.14f, .at = {0, -across * 0.25f}, .size = {across * 0.62f, 0}});
+            {.text = def.text, .fontSize = across * 0.14f, .at = {0, -across * 0.22f}, .size = {across * 0.66f, 0}});
     }
 
     root->Add<StateLook>(parts.button, [face = Ref(face), color = def.color](ButtonState state) {
         const bool isHeld = state == ButtonState::Pressed;
-        face->style.top = Lighter(color, isHeld ? 0.4f : 0.05f).WithAlpha(isHeld ? 1 : 0.78f);
-        face->style.bottom = Darker(color, isHeld ? 0 : 0.45f).WithAlpha(isHeld ? 1 : 0.78f);
+        face->style.top = Lighter(color, isHeld ? 0.4f : 0.05f).WithAlpha(isHeld ? 1 : 0.6f);
+        face->style.bottom = Darker(color, isHeld ? 0 : 0.35f).WithAlpha(isHeld ? 1 : 0.6f);
         face->style.outlineColor = kWhite.WithAlpha(isHeld ? 1 : 0.8f);
         face->Object().SetLocalScale(Vec3(isHeld ? 0.92f : 1));
     });
