@@ -93,10 +93,6 @@ TEST(Nrbf, ReadsUntypedClassesAndReferencesInAnyOrder) {
     ExpectBike(Stream(1, text + kLibrary + untyped + I(6)));
     ExpectBike(Stream(7, kLibrary + untyped + I(0) + B({1}) + I(7) + I(1) + B({9}) + I(3) + I(6) + text));
     EXPECT_FALSE(Read(Stream(0, ""), Bike(0, "")));
-
-    const auto unshared = [](const std::string& words) { return B({6}) + I(-1) + T(words); };
-    const std::string layout = B({3}) + I(1) + T("Bike") + I(3) + T("gears") + T("owner") + T("name") + I(2);
-    ExpectBike(Stream(1, kLibrary + layout + I(6) + unshared("Ann") + unshared("Vélo")));
 }
 
 TEST(Nrbf, RefusesHostileStreams) {

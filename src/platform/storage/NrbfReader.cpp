@@ -132,7 +132,6 @@ private:
         if (kind == Record::TypedPrimitive) return ReadPrimitive(in_.Get<Primitive>());
         const Link link{in_.Int()};
         if (kind == Record::Reference) return link;
-        if (kind == Record::String && link.id < 0) return in_.Text();  // writers that share no texts give them all −1
         const auto [entry, isNew] = entities.try_emplace(link.id);
         Require(isNew, "an id is used twice");
         ReadEntity(kind, entry->second, depth + 1);
@@ -300,9 +299,7 @@ private:
     void Fill(bool& value, const Stored& stored) const { value = As<bool>(stored); }
     void Fill(float& value, const Stored& stored) const { value = static_cast<float>(As<double>(stored)); }
     void Fill(std::int64_t& value, const Stored& stored) const { value = As<std::int64_t>(stored); }
-    void Fill(std::string& value, const Stored& stored) const {
-        value = As<std::string_view>(std::holds_alternative<Link>(stored) ? Follow(stored).value : stored);
-    }
+    void Fill(std::string& value, const Stored& stored) const { value = As<std::string_view>(Follow(stored).value); }
     void Fill(std::int32_t& value, const Stored& stored) const {
         value = static_cast<std::int32_t>(As<std::int64_t>(stored));
         Require(value == As<std::int64_t>(stored), "a number is out of range");
