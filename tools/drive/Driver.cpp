@@ -36,11 +36,6 @@ const struct Control {
                  {"left", &GUIManager::leanLeftBtn, 3},
                  {"right", &GUIManager::leanRightBtn, 4}};
 
-/// Asking a manager that is not there yet would make an empty one.
-bool IsGameUp() {
-    return std::ranges::any_of(Scenes::Roots(), [](const SceneObject* root) { return root->Find<GameManager>(); });
-}
-
 /// What keeps a touch from reaching the button; empty when nothing does.
 std::string Obstacle(const std::string& name, Vec2 share) {
     const Ref<SceneObject> button = UiQuery::FindControl(name);
@@ -114,6 +109,10 @@ void Driver::Hold(const std::string& control, bool held) {
     Input::FingerDown(found->finger, point);
     // A finger that missed, because the control is blocked or still sliding in, lands again at the next hold.
     held_[control] = UiQuery::IsInputOn() ? UiQuery::TargetAt(point) : nullptr;
+}
+
+bool Driver::IsGameUp() {
+    return std::ranges::any_of(Scenes::Roots(), [](const SceneObject* root) { return root->Find<GameManager>(); });
 }
 
 bool Driver::HasText(const std::string& part) const {

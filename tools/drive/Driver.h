@@ -16,6 +16,11 @@ class DriveError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The test rider has crashed or is stuck.
+class RideError : public DriveError {
+    using DriveError::DriveError;
+};
+
 struct DriverOptions {
     std::string dataDir;
     int fps = 60;
@@ -53,8 +58,9 @@ public:
     void Ride(std::vector<RideHint> hints, float toShare = 1);
     /// The share of the current track that lies that many metres along.
     float ShareAt(float metres) const;
-    /// Seeded random touches, holds, pauses and focus changes. Fails on a screen that has no way on.
-    void Monkey(double seconds);
+    /// Seeded random touches, holds, pauses and focus changes, and now and then the test rider. Fails when the
+    /// `Watchdog` finds the game stuck. Returns how often each scene and popup came up.
+    std::map<std::string, int> Monkey(double seconds);
 
     /// The screen. A picture's file is a JPEG if its name says so, and otherwise a PNG.
     void Shot(const std::string& file);
@@ -63,6 +69,8 @@ public:
     /// Lets that much real time pass, and writes twelve small frames of it on one sheet.
     void Film(const std::string& file, double seconds);
 
+    /// The managers of the scene "Loading" are there. Asking for one before that would make an empty one.
+    static bool IsGameUp();
     bool HasText(const std::string& part) const;
     bool HasButton(const std::string& name) const;
     /// No panel is moving and touches get through.

@@ -1,17 +1,29 @@
+#include <fmt/ranges.h>
+
+#include <deque>
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
+#include "drive/Watchdog.h"
+#include "framework/GameManager.h"
+#include "gameplay/BikeController.h"
+#include "gameplay/LevelManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiQuery.h"
 
+using namespace ZorvGame::Ultilities;
+
 namespace {
 
-/// Longer than any stretch that the game spends loading or opening by itself.
-constexpr double kLongestWithoutAWayOn = 90;
 constexpr int kMonkeyFinger = 9;
+/// Long enough for the age gate's countdown, which every pick starts again, and for the watchdog's patience.
+constexpr double kRestSeconds = 20;
+constexpr double kLookEvery = 0.5;
+constexpr std::size_t kRememberedDeeds = 12;
 
 class MonkeyPlayer {
 public:
@@ -20,26 +32,48 @@ public:
     void Act() {
         const float roll = random_.Value();
         if (roll < 0.004f) {
+            Remember("minimise");
             game_.Minimise(random_.Range(1, 900));
         } else if (roll < 0.01f) {
             Engine::SetFocused(false);
             Engine::SetFocused(true);
-        } else if (roll < 0.06f) {
+        } else if (roll < 0.02f) {
+            Input::ReleaseAll();
+            Pass(kRestSeconds);
+        } else if (roll < 0.07f) {
             Swipe();
+        } else if (IsAtStartOfRide() && random_.Chance(0.7f)) {
+            LetTheRiderPlay();
         } else if (game_.HasButton("Gas") && roll < 0.98f) {
             Ride();
         } else {
-            TouchAControl();
+            TouchControls(random_.Chance(0.1f) ? 2 : 1);
         }
-        game_.Wait(random_.Chance(0.3f) ? random_.Range(0, 0.1f) : random_.Range(0.1f, 0.9f));
-        CheckForAWayOn();
+        Pass(random_.Chance(0.3f) ? random_.Range(0, 0.1f) : random_.Range(0.1f, 0.9f));
     }
 
+    const std::map<std::string, int>& Sights() const { return watchdog_.Sights(); }
+    std::string LastDeeds() const { return fmt::format("{}", fmt::join(deeds_, ", ")); }
+
 private:
+    void Remember(const std::string& deed) {
+        deeds_.push_back(fmt::format("{:.2f} {}", Time::RealNow(), deed));
+        if (deeds_.size() > kRememberedDeeds) deeds_.pop_front();
+    }
+
+    void Pass(double seconds) {
+        for (; seconds > 0; seconds -= kLookEvery) {
+            const double step = std::min(seconds, kLookEvery);
+            game_.Wait(step);
+            if (const std::string fault = watchdog_.Look(step); !fault.empty()) throw DriveError("no way on: " + fault);
+        }
+    }
+
     Vec2 Anywhere() { return Vec2{random_.Value(), random_.Value()} * Vec2(Screen::Size()); }
 
     void Swipe() {
         const Vec2 from = Anywhere(), to = random_.Chance(0.5f) ? from : Anywhere();
+        if (const Ref<SceneObject> target = UiQuery::TargetAt(from)) Remember("swipe on " + target->name);
         Input::FingerDown(kMonkeyFinger, from);
         game_.Frame();
         Input::FingerMove(kMonkeyFinger, to);
@@ -47,7 +81,23 @@ private:
         Input::FingerUp(kMonkeyFinger, to);
     }
 
-    // Mostly gas, or it would never see the far end of a level.
+    /// True once for each bike, when it can be ridden and no press is still to take effect.
+    bool IsAtStartOfRide() {
+        if (game_.Status() != "Playing" || !game_.HasButton("Gas") || !game_.IsIdle() || Time::Scale() != 1) return false;
+        const Ref<BikeController> bike = LevelManager::Instance().currentBikeController;
+        return GameManager::Instance().IsRaceRunning() && std::exchange(bike_, bike) != bike;
+    }
+
+    // Random keys seldom reach a checkpoint or the finish, and most of the game's screens lie beyond those.
+    void LetTheRiderPlay() try {
+        Remember("ride");
+        Input::ReleaseAll();
+        game_.Ride(random_.Chance(0.5f) ? 1 : random_.Range(0.3f, 1));
+    } catch (const RideError&) {
+        // A spill is as good a place to go on from as any.
+    }
+
+    // Mostly gas, or it would never get anywhere.
     void Ride() {
         for (const auto& [key, chance] :
              {std::pair{Key::Up, 0.9f}, {Key::Down, 0.03f}, {Key::Left, 0.04f}, {Key::Right, 0.04f}}) {
@@ -56,33 +106,49 @@ private:
         }
     }
 
-    void TouchAControl() {
-        const auto controls = UiQuery::VisibleControls();
-        if (controls.empty()) return;
-        const Vec2 point = UiQuery::ScreenPoint(*controls[random_.Index(static_cast<int>(controls.size()))]);
-        Input::FingerDown(kMonkeyFinger, point);
-        game_.Frame();
-        Input::FingerUp(kMonkeyFinger, point);
+    /// Often only the one that leads towards a race, or it would spend its life in the store.
+    std::vector<Ref<SceneObject>> Choices() {
+        if (random_.Chance(0.25f)) {
+            for (const char* name : {"CancelPurchase", "LetsRace", "Back"}) {
+                if (const Ref<SceneObject> onward = UiQuery::FindControl(name)) return {onward};
+            }
+        }
+        return UiQuery::VisibleControls();
     }
 
-    /// A screen has a way on if what it offers keeps changing under random touches.
-    void CheckForAWayOn() {
-        const nlohmann::json state = game_.State();
-        const nlohmann::json screen = {state["scene"], state["status"], state["buttons"], state["levelTime"]};
-        if (std::exchange(screen_, screen) != screen) changedAt_ = Time::RealNow();
-        if (Time::RealNow() - changedAt_ > kLongestWithoutAWayOn) throw DriveError("no way on: " + state.dump());
+    void TouchControls(int fingers) {
+        const auto controls = Choices();
+        if (controls.empty()) return;
+        std::vector<Vec2> points;
+        for (int finger = 0; finger < fingers; ++finger) {
+            const SceneObject& control = *controls[random_.Index(static_cast<int>(controls.size()))];
+            UiQuery::ScrollIntoView(control);
+            points.push_back(UiQuery::ScreenPoint(control));
+            Input::FingerDown(kMonkeyFinger + finger, points.back());
+            if (UiQuery::IsInputOn()) Remember(control.name);
+        }
+        game_.Frame();
+        for (int finger = 0; finger < fingers; ++finger) Input::FingerUp(kMonkeyFinger + finger, points[finger]);
     }
 
     Driver& game_;
     Random random_;
-    nlohmann::json screen_;
-    double changedAt_ = 0;
+    Watchdog watchdog_;
+    Ref<BikeController> bike_;
+    std::deque<std::string> deeds_;
 };
 
 }  // namespace
 
-void Driver::Monkey(double seconds) {
+std::map<std::string, int> Driver::Monkey(double seconds) {
     MonkeyPlayer monkey(*this);
-    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) monkey.Act();
+    try {
+        for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) monkey.Act();
+    } catch (const DriveError& error) {
+        throw DriveError(fmt::format("{}; at {:.2f} s, after {}: {}", error.what(), Time::RealNow(), monkey.LastDeeds(),
+                                     State().dump()));
+    }
     Input::ReleaseAll();
+    Log::Info("The monkey saw {}", monkey.Sights());
+    return monkey.Sights();
 }

@@ -69,7 +69,8 @@ void Driver::Ride(std::vector<RideHint> hints, float toShare) {
     const Ref<BikeController> bike = LevelManager::Instance().currentBikeController;
     TestRider rider(std::move(hints));
     const auto fail = [&](const char* what) {
-        throw DriveError(fmt::format("{} after {:.1f} s {}; near:{}", what, LevelManager::Instance().levelTime,
+        Press(*this, {});
+        throw RideError(fmt::format("{} after {:.1f} s {}; near:{}", what, LevelManager::Instance().levelTime,
                                      rider.Report(), Surroundings(*bike)));
     };
 
