@@ -30,6 +30,15 @@ constexpr float kAdmobTimeOut = 2.5f;
 /// The progress at which a scene's load waits for its activation.
 constexpr float kLoaded = 0.9f;
 
+/// The start waits this out even when there is no ad to load, so a wild value would keep the game from ever starting.
+void LimitWaitForAd(GameConfig& config) {
+    constexpr float kLongest = 30;
+    if (config.timeToWaitOpenAd() > kLongest) {
+        Log::Warning("timeToWaitOpenAd cannot be {} s, and becomes {} s", config.timeToWaitOpenAd(), kLongest);
+        config.SetTimeToWaitOpenAd(kLongest);
+    }
+}
+
 }  // namespace
 
 struct AdsSplash::Tier {
@@ -89,7 +98,8 @@ void AdsSplash::Announce(const std::string& step) {
 Routine AdsSplash::DOLoad() {
     SetProcess(0.25f, timeOutLoadAd);
     co_await StartServices();
-    if (const GameConfig* config = DataManager::GameConfig()) {
+    if (GameConfig* config = DataManager::GameConfig()) {
+        LimitWaitForAd(*config);
         if (config->timeToWaitOpenAd() > 0) timeOutLoadAd = config->timeToWaitOpenAd();
         if (AdsManager::UserData().adInterstitial() == 0) timeOutLoadAd *= 2;
     }

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "economy/Progress.h"
 #include "foundation/DataManager.h"
 #include "foundation/GameDatas.h"
 #include "support/GameTest.h"
@@ -30,4 +31,28 @@ TEST(UnusablePlayerFiles, TheGameSaysSoAndPlaysOn) {
     Driver game({.dataDir = folder.Path()});
     game.Run("home\nminimise 1\nuntil button LetsRace");
     for (const char* file : files) EXPECT_GT(log.Count(file, Log::Level::Error), 0) << file;
+}
+
+TEST_F(PlayerFiles, ValuesThatTheGameCannotGoOnFromArePutRight) {
+    const std::pair<const char*, const char*> wild[] = {{"CurrentBike", "Bike_99"},
+                                                        {"CurrentCharacter", "Nobody"},
+                                                        {"LastUsedBikeBeforeTry", "Home"},
+                                                        {"Bike_01CurrentSkin", "Body_Bike_03B"},
+                                                        {"LastUsedTheme", "Moon"},
+                                                        {"Energy", "-5"},
+                                                        {"MaxEnergy", "0"}};
+    game.Run("home\npref GasStationThemeHighestLevel 0\npref SnowThemeHighestLevel 99");
+    for (const auto& [key, value] : wild) game.Run(fmt::format("pref {} {}", key, value));
+    game.Run(R"(services {"remoteConfig": {"values": {"timeToWaitOpenAd": 1e9}}}
+        restart 90000
+        launch
+        until button LetsRace
+        tap LetsRace
+        until text 5/5
+        tap GasStation
+        tap LetsRace
+        until status Playing)");
+    EXPECT_EQ(Progress::HighestLevel(Progress::LEVELTHEME::GasStation), 1);
+    for (const auto& [key, value] : wild)
+        EXPECT_EQ(log.Count(fmt::format(": {} ", key), Log::Level::Warning), 1) << key;
 }

@@ -34,6 +34,7 @@ hold_gas() { xdotool keyup Up keydown Up; }
 
 refused "an unknown option" "$build/zorv-stunts" --wheelie
 refused "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$build/zorv-stunts" --data-dir "$data"
+refused "no GL driver" env LIBGL_DRIVERS_PATH="$data" __EGL_VENDOR_LIBRARY_FILENAMES="$data" "$build/zorv-stunts" --data-dir "$data"
 
 # A player who has reached the second level.
 printf 'home\npref GasStationThemeHighestLevel 2\n' | "$build/zorv-drive" --data-dir "$data" - 2>"$data/log"
@@ -41,7 +42,8 @@ rm "$data/analytics.jsonl"
 echo '{"ads": {"behaviour": "Empty"}}' >"$data/services.json"
 
 cd /
-ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11 "$build/zorv-stunts" --data-dir "$data" --size 640x360 2>"$data/log" &
+# It finds no sound card, whatever this computer has.
+ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null SDL_VIDEODRIVER=x11 "$build/zorv-stunts" --data-dir "$data" --size 640x360 2>"$data/log" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Zorv Stunts') || fail "no window"
 xdotool windowfocus "$window"
@@ -54,4 +56,5 @@ kill -TERM "$game"
 wait "$game" || fail "it did not end cleanly"
 game=
 ! grep '^error:' "$data/log" | grep -i failure || fail "a callback failed"
+[[ $(grep -cE 'no sound device|^ALSA' "$data/log") == 1 ]] || fail "no sound device did not get one line"
 grep -qE '"Energy": ?19' "$data/prefs.json" || fail "the race's energy was not stored"

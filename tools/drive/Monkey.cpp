@@ -40,10 +40,13 @@ public:
         } else if (roll < 0.02f) {
             Input::ReleaseAll();
             Pass(kRestSeconds);
-        } else if (roll < 0.07f) {
+        } else if (roll < 0.04f) {
+            Hammer();
+        } else if (roll < 0.09f) {
             Swipe();
         } else if (IsAtStartOfRide() && random_.Chance(0.7f)) {
             LetTheRiderPlay();
+            if (random_.Chance(0.4f)) Hammer();
         } else if (game_.HasButton("Gas") && roll < 0.98f) {
             Ride();
         } else {
@@ -57,6 +60,7 @@ public:
 
 private:
     void Remember(const std::string& deed) {
+        if (!deeds_.empty() && deeds_.back().ends_with(" " + deed)) deeds_.pop_back();
         deeds_.push_back(fmt::format("{:.2f} {}", Time::RealNow(), deed));
         if (deeds_.size() > kRememberedDeeds) deeds_.pop_front();
     }
@@ -83,7 +87,8 @@ private:
 
     /// True once for each bike, when it can be ridden and no press is still to take effect.
     bool IsAtStartOfRide() {
-        if (game_.Status() != "Playing" || !game_.HasButton("Gas") || !game_.IsIdle() || Time::Scale() != 1) return false;
+        if (game_.Status() != "Playing" || !game_.HasButton("Gas") || !game_.IsIdle() || Time::Scale() != 1)
+            return false;
         const Ref<BikeController> bike = LevelManager::Instance().currentBikeController;
         return GameManager::Instance().IsRaceRunning() && std::exchange(bike_, bike) != bike;
     }
@@ -92,7 +97,8 @@ private:
     void LetTheRiderPlay() try {
         Remember("ride");
         Input::ReleaseAll();
-        game_.Ride(random_.Chance(0.5f) ? 1 : random_.Range(0.3f, 1));
+        const float shares[] = {1, 1, random_.Range(0.3f, 1), random_.Range(0.85f, 1)};
+        game_.Ride(shares[random_.Index(std::size(shares))]);
     } catch (const RideError&) {
         // A spill is as good a place to go on from as any.
     }
@@ -125,10 +131,17 @@ private:
             UiQuery::ScrollIntoView(control);
             points.push_back(UiQuery::ScreenPoint(control));
             Input::FingerDown(kMonkeyFinger + finger, points.back());
-            if (UiQuery::IsInputOn()) Remember(control.name);
+            if (game_.IsIdle()) Remember(control.name);
         }
         game_.Frame();
         for (int finger = 0; finger < fingers; ++finger) Input::FingerUp(kMonkeyFinger + finger, points[finger]);
+    }
+
+    /// A touch in every frame finds the moments in which a screen that is on its way in or out takes one.
+    void Hammer() {
+        for (const double end = Time::RealNow() + random_.Range(1.0f, 4.0f); Time::RealNow() < end; game_.Frame()) {
+            TouchControls(1);
+        }
     }
 
     Driver& game_;

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "content/Foundation.h"
+#include "content/PrefsRepair.h"
 #include "content/models/RiderModel.h"
 #include "content/scenes/ButtonTable.h"
 #include "content/screens/Screens.h"
@@ -83,6 +84,7 @@ void AddUi(SceneObject& managers, GameManager& game) {
 }
 
 void BuildScene() {
+    RepairPrefs();
     SceneObject::Create("Camera").Add<Camera>().background = Palette::kInk;
 
     SceneObject& managers = SceneObject::Create("Managers");

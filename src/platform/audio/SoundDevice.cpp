@@ -4,17 +4,41 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
 namespace {
 
-ALCdevice* AsDevice(void* handle) { return static_cast<ALCdevice*>(handle); }
+ALCdevice* AsDevice(void* handle) {
+    return static_cast<ALCdevice*>(handle);
+}
+
+/// While it lives, nothing gets through to the standard error stream.
+class MutedStderr {
+public:
+    MutedStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStderr() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    MutedStderr(const MutedStderr&) = delete;
+
+private:
+    const int saved_ = dup(STDERR_FILENO);
+};
 
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
-    setenv("ALSOFT_LOGLEVEL", "0", false);  // the caller gives the one warning
+    // Each sound system that is tried prints complaints of its own. The caller gives the one warning.
+    setenv("ALSOFT_LOGLEVEL", "0", false);
+    const MutedStderr muted;
     return Open(alcOpenDevice(nullptr), nullptr);
 }
 

@@ -51,6 +51,9 @@ void Open(const std::string& title, Vec2i size, Uint32 flags) {
 void Display::OpenWindow(const WindowOptions& options) {
     // Wayland cannot be reached without this folder, and trying makes its library print a complaint of its own.
     if (!std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    // Through GLX, a missing driver ends the process in Xlib's error handler. EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    setenv("EGL_LOG_LEVEL", "fatal", false);
     const Uint32 fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     Open(options.title, options.size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
