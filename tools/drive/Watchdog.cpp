@@ -48,7 +48,8 @@ bool MayStay(POPUP popup) {
         case POPUP::MainPanel:
         case POPUP::PlayerInfoPanel: return isOnMain;
         case POPUP::LetsRace: return isOnMain || isHomePanel(PANEL::Theme) || isHomePanel(PANEL::Level);
-        case POPUP::ThemePanel: return (IsAtHome() && panel != PANEL::Main) || panel == PANEL::Store;  // its back button
+        case POPUP::ThemePanel:
+            return (IsAtHome() && panel != PANEL::Main) || panel == PANEL::Store;  // its back button
         case POPUP::LevelPanel: return isHomePanel(PANEL::Level);
         case POPUP::BikePanel: return isHomePanel(PANEL::Bike);
         case POPUP::CharacterPanel: return isHomePanel(PANEL::Character);
@@ -64,7 +65,7 @@ bool MayStay(POPUP popup) {
         case POPUP::TryNewBike: return isRaceOver && GameManager::Instance().finish;
         case POPUP::LosePanel: return isRaceOver && !GameManager::Instance().finish;
         case POPUP::RevivePanel: return isRaceOver && panel == PANEL::Revive && !IsUp(POPUP::LosePanel);
-        default: return false;
+        default: return IsPaused();  // messages and curtains go by themselves, in game time
     }
 }
 
