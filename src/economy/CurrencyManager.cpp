@@ -24,6 +24,10 @@ int Saturated(double value) {
     return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+int Sum(int balance, int amount) {
+    return Saturated(static_cast<double>(balance) + amount);
+}
+
 std::string IntervalText(double seconds) {
     const auto milliseconds = static_cast<long long>(seconds * 1000);
     return fmt::format("{:02}:{:02}:{:02}.{:03}", milliseconds / 3'600'000, milliseconds / 60'000 % 60,
@@ -86,10 +90,6 @@ void CurrencyManager::SetEnergy(int value) {
     GUIManager::Instance().UpdateEnergy();
     if (value == 0) ReportFirstEmptyTank();
     if (value == GameDatas::MaxEnergy()) Instance().StopCountDown();
-}
-
-int CurrencyManager::Sum(int balance, int amount) {
-    return Saturated(static_cast<double>(balance) + amount);
 }
 
 void CurrencyManager::Credit(CURRENCY currency, int amount) {

@@ -28,9 +28,7 @@ public:
     static int Energy();
     /// Stops at the cap. A negative value is ignored.
     static void SetEnergy(int value);
-    /// `balance + amount`, stopping at the limits of an integer. Use it for every credit.
-    static int Sum(int balance, int amount);
-    /// Raises that balance at once. What is not a balance is ignored.
+    /// Raises that balance at once, stopping at the limits of an integer. What is not a balance is ignored.
     static void Credit(CURRENCY currency, int amount);
 
     /// Never goes below 0, and costs nothing while all items are unlocked.

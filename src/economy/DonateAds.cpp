@@ -13,12 +13,20 @@ using Base::Ads::AdEvent;
 
 namespace {
 
+using enum DonateAds::Element;
+
+const Indexes kAllButChoices{kAdClaim, kComboClaim, kRemoveAdsButton};
 constexpr Vec2 kAdButtonPlace{-311, 74};
 
 // Seconds.
 constexpr float kOfferStays = 9;
 constexpr float kStaysAfterFailure = 5;
 constexpr float kChoicesClose = 0.25f;
+
+/// Everything but that claim panel and the close button.
+Indexes AllButClaim(DonateAds::Element panel) {
+    return {kAdButton, kRemoveAdsButton, panel == kAdClaim ? kComboClaim : kAdClaim, kComboButton};
+}
 
 bool IsFailure(AdEvent event) {
     using enum AdEvent;
@@ -38,7 +46,7 @@ void DonateAds::OnAppQuit() {
 }
 
 Routine DonateAds::InitCour() {
-    popup->ShowPopup({kAdClaim, kComboClaim, kRemoveAdsButton}, kAdButtonPlace, {kAdButton});
+    popup->ShowPopup(kAllButChoices, kAdButtonPlace, {kAdButton});
     co_await UntilPresent(popup, kAdButton);
     OnPress(kAdButton, [this] { Donate1Video(); });
     co_await UntilPresent(popup, kComboButton);
@@ -62,21 +70,13 @@ Routine DonateAds::CloseAfter(float seconds) {
     if (GUIManager::Instance().allowPressButton()) CloseDonateAds();
 }
 
-void DonateAds::StopInitCour() {
-    currentCour.Stop();
-}
-
-void DonateAds::StopSecondCour() {
-    secondCour.Stop();
-}
-
 void DonateAds::Donate1Video() {
     if (!IsOpen()) return;
     SoundManager::Instance().PlayUIClickSound();
     ZorvHelper::LogEvent("Donate_2_ads");
     ShowRewardedAd("ad_videoreward_donatevideo", [this](AdEvent event) {
         if (IsFailure(event)) FailedDonateAds();
-        if (event == AdEvent::ShowSuccess) Earn(kAdClaim, kAdPrizes);
+        if (event == AdEvent::ShowSuccess) Start(IDonateVideo());
     });
 }
 
@@ -88,65 +88,65 @@ void DonateAds::LogIAP() {
     ZorvHelper::LogEvent("Donate_2_IAP");
 }
 
-void DonateAds::IAPRemoveCombo() {
-    Earn(kComboClaim, kComboPrizes);
-}
-
-void DonateAds::FailedIAP() {
-    FailedDonateAds();
-}
-
 void DonateAds::FailedDonateAds() {
-    if (IsOpen() && !secondCour.IsRunning()) secondCour = Start(CloseAfter(kStaysAfterFailure));
+    if (IsOpen() && !secondCour.IsRunning()) secondCour = Start(IFaildBuy());
 }
 
-void DonateAds::Earn(Element claimPanel, std::span<const Prize> prizes) {
-    if (!IsOpen()) return;
+Routine DonateAds::IFaildBuy() {
+    return CloseAfter(kStaysAfterFailure);
+}
+
+Routine DonateAds::IDonateVideo() {
+    return Earn(kAdClaim, kAdPrizes, &DonateAds::ClaimFreeVideo);
+}
+
+Routine DonateAds::IIAPRemoveAdsCombo() {
+    return Earn(kComboClaim, kComboPrizes, &DonateAds::ClaimIAPRemove);
+}
+
+/// The claim panel takes the place of the choices.
+Routine DonateAds::Earn(Element claimPanel, std::span<const Prize> prizes, void (DonateAds::*claim)()) {
+    if (!IsOpen()) co_return;
     claimPanel_ = claimPanel;
     owed_ = prizes;
     StopInitCour();
     StopSecondCour();
     UnlistPurchase();
-    currentCour = Start(ShowClaimPanel(claimPanel));
-}
-
-Routine DonateAds::ShowClaimPanel(Element panel) {
-    popup->ClosePopup({kRemoveAdsButton, kAdClaim, kComboClaim});
+    popup->ClosePopup(kAllButChoices);
     co_await Seconds(kChoicesClose);
-    const bool isForAd = panel == kAdClaim;
-    popup->ShowPopup({kAdButton, kRemoveAdsButton, isForAd ? kComboClaim : kAdClaim, kComboButton});
-    co_await UntilPresent(popup, panel);
-    OnPress(panel, Bind(*this, isForAd ? &DonateAds::ClaimFreeVideo : &DonateAds::ClaimIAPRemove));
+    if (HasEnded()) co_return;
+    popup->ShowPopup(AllButClaim(claimPanel));
+    co_await UntilPresent(popup, claimPanel);
+    OnPress(claimPanel, Bind(*this, claim));
 }
 
-void DonateAds::ClaimFreeVideo() {
-    if (claimPanel_ == kAdClaim) Celebrate(1);
-}
-
-void DonateAds::ClaimIAPRemove() {
-    if (claimPanel_ == kComboClaim) Celebrate(1);
-}
-
-void DonateAds::IAPRemove() {
-    Celebrate(0.5f);
-}
-
-void DonateAds::Celebrate(float wait) {
-    if (!End()) return;
+void DonateAds::Claim(Element panel) {
+    if (claimPanel_ != panel || !Leave(AllButClaim(panel))) return;
     GUIManager::Instance().SpawnConffetiEffect();
-    ToFinish(wait);
+    ToFinish(1);
 }
 
-void DonateAds::CloseDonateAds() {
-    if (!End()) return;
-    ZorvHelper::LogEvent("Donate_2_autoclose");
+void DonateAds::IIAPRemoveAds() {
+    if (!Leave({kAdClaim, kComboClaim, kComboButton})) return;
+    GUIManager::Instance().SpawnConffetiEffect();
     ToFinish(0.5f);
 }
 
-void DonateAds::ToFinish(float wait) {
+void DonateAds::CloseDonateAds() {
+    if (!Leave(claimPanel_ ? AllButClaim(*claimPanel_) : kAllButChoices)) return;
+    ZorvHelper::LogEvent("Donate_2_autoclose");
+    ToFinishAuto(0.5f);
+}
+
+bool DonateAds::Leave(const Indexes& dontClose) {
+    if (!End()) return false;
     StopSecondCour();
     PayWhatIsOwed();
-    popup->ClosePopup({kRemoveAdsButton});
+    popup->ClosePopup(dontClose);
+    return true;
+}
+
+void DonateAds::ToFinish(float wait) {
     GameManager::Instance().SwitchGameStatus(GAMESTATUS::Finish);
     GameManager::Instance().DelayFucn(wait, [] {
         PopupManager::Instance().ClosePopup(POPUP::DonateAds);

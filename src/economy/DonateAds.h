@@ -26,15 +26,15 @@ public:
 
     void Donate1Video();
     void LogIAP();
-    void IAPRemoveCombo();
-    void FailedIAP();
-    void ClaimFreeVideo();
-    void ClaimIAPRemove();
+    void IAPRemoveCombo() { Start(IIAPRemoveAdsCombo()); }
+    void FailedIAP() { FailedDonateAds(); }
+    void ClaimFreeVideo() { Claim(kAdClaim); }
+    void ClaimIAPRemove() { Claim(kComboClaim); }
     void CloseDonateAds();
     /// For a completed purchase of the remove-ads button.
-    void IAPRemove();
-    void StopInitCour();
-    void StopSecondCour();
+    void IAPRemove() { IIAPRemoveAds(); }
+    void StopInitCour() { currentCour.Stop(); }
+    void StopSecondCour() { secondCour.Stop(); }
 
 private:
     void OnStart() override;
@@ -43,12 +43,20 @@ private:
     Routine InitCour();
     Routine WaitCloseBtn();
     Routine CloseAfter(float seconds);
-    Routine ShowClaimPanel(Element panel);
     void FailedDonateAds();
-    void Earn(Element claimPanel, std::span<const Prize> prizes);
-    void Celebrate(float wait);
-    void ToFinish(float wait);
+    Routine IFaildBuy();
+
+    Routine IDonateVideo();
+    Routine IIAPRemoveAdsCombo();
+    Routine Earn(Element claimPanel, std::span<const Prize> prizes, void (DonateAds::*claim)());
+    void Claim(Element panel);
+    void IIAPRemoveAds();
+
+    /// Ends the offer, pays what is owed and closes the other elements. False if it had ended before.
+    [[nodiscard]] bool Leave(const std::vector<int>& dontClose);
     void PayWhatIsOwed();
+    void ToFinish(float wait);
+    void ToFinishAuto(float wait) { ToFinish(wait); }
     /// Nothing has been earned yet, and the offer has not ended.
     bool IsOpen() const { return !HasEnded() && !claimPanel_; }
 

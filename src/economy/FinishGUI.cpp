@@ -111,7 +111,16 @@ Routine FinishGUI::StartPhase() {
     UpdateTimeAndBestTime();
 
     co_await CountDown();
-    if (GUIManager::Instance().allowPressButton()) GUIManager::Instance().ShowLevelTextInfo(true);
+    if (!gui.allowPressButton()) co_return;
+    StartEndPhase();
+    startPopup->ClosePopup({kBackground});
+    co_await Seconds(kStarsClose);
+    ShowPayout();
+    ShowNextButton();
+}
+
+void FinishGUI::ShowPayout() {
+    endPopup->ShowPopup({kNextButton, IsFirstFinish() ? kPaidX3Button : kFreeX3Button});
 }
 
 void FinishGUI::StartEndPhase() {
@@ -192,7 +201,7 @@ void FinishGUI::UpdateTextLevelInfo() {
     totalCashText->SetText(std::to_string(total));
     x3Text->SetText(std::to_string(total * 3));
     GameManager::Instance().x3Money = total * 2;
-    CurrencyManager::SetMoney(CurrencyManager::Sum(CurrencyManager::Money(), total));
+    CurrencyManager::Credit(CURRENCY::Money, total);
 
     level.SetLevelMoney(0);
     level.levelFlipTime = 0;

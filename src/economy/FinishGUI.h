@@ -16,6 +16,7 @@ class FinishGUI : public Component {
 public:
     enum StartElement { kBackground, kStar1, kStar2, kStar3, kRaceTime, kBestTime, kSkipButton };
     enum EndElement { kCashBreakdown, kNextButton, kPaidX3Button, kFreeX3Button };
+    static constexpr float kStarsClose = 0.5f;  ///< seconds between the two phases
 
     float timeAutoClose = 5;  ///< seconds left of the phase
     Ref<ZorvGame::Ultilities::SmallPopup> startPopup, endPopup;
@@ -28,6 +29,8 @@ public:
     int ts = 0;  ///< the race time in milliseconds
 
     void StartEndPhase();
+    /// Brings up the cash breakdown and the x3 button that is on offer.
+    void ShowPayout();
     /// Brings up the Next button in three seconds, unless it is up by then or this is the very first finish.
     /// Call it again when an x3 ad gave no reward.
     void ShowNextButton();

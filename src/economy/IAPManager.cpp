@@ -26,6 +26,10 @@ Ref<IAPManager> IAPManager::instance() {
 void IAPManager::OnCreate() {
     if (instance()) instance()->Object().Destroy();
     PerRun<Current>().manager = this;
+    BindRestoreButtons();
+}
+
+void IAPManager::BindRestoreButtons() {
     if (buttonRestore) buttonRestore->onClick.Add(*this, [this] { Restore(); });
     if (buttonRestoreAnyPurchased) buttonRestoreAnyPurchased->onClick.Add(*this, [this] { RestoreAnyPurchased(); });
 }

@@ -29,6 +29,8 @@ public:
     /// Sets the flag, and saves it at once.
     static void RemoveAds();
 
+    /// Runs at creation. A screen that brings the buttons later calls it once it has set them.
+    void BindRestoreButtons();
     /// Whether `Restore` does more than warn on this platform.
     static bool CanRestore();
     void Restore();

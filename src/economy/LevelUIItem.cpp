@@ -21,10 +21,7 @@ void LevelUIItem::OnEnable() {
     ShowBestTime();
     const int number = Position() + 1;
     if (GUIManager::Instance().currentHightestMapOfTheme >= number && !unlock) {
-        if (Progress::IsNew(theme, number)) {
-            newUnlock->SetActive(true);
-            Progress::SetNew(false, theme, number);
-        }
+        if (Progress::TakeNew(theme, number)) newUnlock->SetActive(true);
         Unlock();
     }
     levelText->SetText(fmt::format("{:02}", number));

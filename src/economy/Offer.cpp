@@ -29,6 +29,10 @@ void Offer::OnPress(int element, Action handler) {
     ElementOf(*popup, element)->GetInChildren<UiButton>()->onClick.Add(*this, std::move(handler));
 }
 
+void Offer::Unbind(int element) {
+    ElementOf(*popup, element)->GetInChildren<UiButton>()->onClick.Remove(*this);
+}
+
 PurchaseButton& Offer::ListPurchase(int element) {
     listed_ = ElementOf(*popup, element)->GetInChildren<IAPButtonExtent>();
     IAPManager::instance()->iapButtonExtents.push_back(listed_);

@@ -23,6 +23,7 @@ protected:
 
     /// Binds the button of that element, which must be present.
     void OnPress(int element, Action handler);
+    void Unbind(int element);
     /// Registers the purchase button of that element with the manager, for as long as it is on offer.
     PurchaseButton& ListPurchase(int element);
     void UnlistPurchase();

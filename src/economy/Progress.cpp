@@ -59,12 +59,14 @@ void SetHighestLevel(LEVELTHEME theme, int number) {
     Prefs::SetInt(HighestLevelKey(theme), number);
 }
 
-bool IsNew(LEVELTHEME theme, std::optional<int> number) {
-    return Prefs::GetString(NewKey(theme, number)) == "true";
-}
-
 void SetNew(bool isNew, LEVELTHEME theme, std::optional<int> number) {
     Prefs::SetString(NewKey(theme, number), isNew ? "true" : "false");
+}
+
+bool TakeNew(LEVELTHEME theme, std::optional<int> number) {
+    const bool isNew = Prefs::GetString(NewKey(theme, number)) == "true";
+    if (isNew) SetNew(false, theme, number);
+    return isNew;
 }
 
 std::optional<int> BestTime(LEVELTHEME theme, int position) {
@@ -78,11 +80,10 @@ std::optional<int> BestTime(LEVELTHEME theme, int position) {
     return hours * kMillisecondsAnHour + (minutes * 60 + seconds) * 1000 + hundredths * 10;
 }
 
-bool RecordTime(LEVELTHEME theme, int position, int milliseconds) {
-    if (const std::optional<int> best = BestTime(theme, position); best && *best <= milliseconds) return false;
+void RecordTime(LEVELTHEME theme, int position, int milliseconds) {
+    if (const std::optional<int> best = BestTime(theme, position); best && *best <= milliseconds) return;
     Prefs::SetString(BestTimeKey(theme, position),
                      fmt::format("{:02}:{}", milliseconds / kMillisecondsAnHour, RaceTimeText(milliseconds)));
-    return true;
 }
 
 int Stars(LEVELTHEME theme, int number) {

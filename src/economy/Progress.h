@@ -28,13 +28,14 @@ int HighestLevel(LEVELTHEME theme);
 void SetHighestLevel(LEVELTHEME theme, int number);
 
 /// Whether a card is still to show its "new" badge: that of a level or, with no number, of the theme.
-bool IsNew(LEVELTHEME theme, std::optional<int> number = {});
 void SetNew(bool isNew, LEVELTHEME theme, std::optional<int> number = {});
+/// True once for each badge.
+bool TakeNew(LEVELTHEME theme, std::optional<int> number = {});
 
 /// In milliseconds, kept to the hundredth. Nothing for a level that was never won, or whose time cannot be read.
 std::optional<int> BestTime(LEVELTHEME theme, int position);
-/// Keeps the time if it is the best so far, and tells whether it was.
-bool RecordTime(LEVELTHEME theme, int position, int milliseconds);
+/// Keeps the time if it is the best so far.
+void RecordTime(LEVELTHEME theme, int position, int milliseconds);
 
 /// Of the level's last win; 0 without one.
 int Stars(LEVELTHEME theme, int number);

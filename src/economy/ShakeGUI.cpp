@@ -39,6 +39,7 @@ void ShakeGUI::Shake(float value) {
     Tweens::Shake(Object(), TweenProperty::Position, duration,
                   {.strength = Vec3(1, 1, 0) * strength * value,
                    .vibrato = std::min(swings, vibration),
-                   .randomness = randomness});
+                   .randomness = randomness,
+                   .harmonic = true});
     currentCour = After(duration, [this] { isShaking = false; });
 }

@@ -91,15 +91,16 @@ void Showroom::Show(int index) {
     model_ = Models().at(index);
     ShowOnly(index);
     Present(*model_);
-    GUIManager::Instance().isSkinButton = false;
-    allowPress = true;
     ArrowVisual();
 }
 
 void Showroom::Browse(int step) {
+    // The buy buttons of a skin may still be arriving, and could not be closed.
     if (allowPress || !GUIManager::Instance().allowPressButton()) return;
     if (index_ + step < 0 || index_ + step >= std::ssize(Models())) return;
     SoundManager::Instance().PlaySound(SoundName::UIClick, AudioSetting::Default, 1);
+    GUIManager::Instance().isSkinButton = false;
+    allowPress = true;
     TakeBackPreview();
     Show(index_ + step);
 

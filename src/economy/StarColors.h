@@ -2,7 +2,7 @@
 
 #include "platform/core/Math.h"
 
-/// The tint of a star in a rating: yellow, or a faint white that cannot be taken for a prize.
+/// The tint of a star in a rating: yellow once it is earned.
 constexpr Color StarColor(bool earned) {
-    return earned ? Color::Hex(0xFFEB04) : kWhite.WithAlpha(0.3f);
+    return earned ? Color::Hex(0xFFEB04) : kWhite;
 }

@@ -14,10 +14,7 @@ void ThemeUIItem::OnEnable() {
     secondText->SetText(
         fmt::format("{}/{}", currentHigestMapInTheme, GUIManager::Instance().LevelItemsOf(theme).size()));
     if (currentHigestMapInTheme > 0 && !unlock) {
-        if (Progress::IsNew(theme)) {
-            newUnlock->SetActive(true);
-            Progress::SetNew(false, theme);
-        }
+        if (Progress::TakeNew(theme)) newUnlock->SetActive(true);
         Unlock();
         textTotalThemeStar->SetText(
             fmt::format("{}/{}", Progress::StarTotal(theme), Progress::kRatedLevels * Progress::kMaxStars));

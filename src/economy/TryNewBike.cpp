@@ -132,6 +132,7 @@ void TryNewBike::TestLevel() {
 void TryNewBike::OnPressIAP() {
     SoundManager::Instance().PlayUIClickSound();
     currentCour.Stop();
+    Unbind(kPurchaseButton);
 }
 
 void TryNewBike::IAPUnlockBike() {

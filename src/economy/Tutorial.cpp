@@ -19,6 +19,7 @@ Routine Tutorial::Type(std::string hint) {
         textTutorial->SetText(textTutorial->Text() + letter);
         co_await RealSeconds(0.015);
     }
+    co_await RealSeconds(1.5);
 }
 
 void LogFBTutorialClick::LogTutoriaClick(const std::string& value) {

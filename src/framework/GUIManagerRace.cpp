@@ -2,7 +2,6 @@
 #include "economy/FinishGUI.h"
 #include "economy/Progress.h"
 #include "economy/RevivePanel.h"
-#include "foundation/GameDatas.h"
 #include "framework/GUIManager.h"
 #include "framework/GameManager.h"
 #include "framework/PopupManager.h"
@@ -114,10 +113,7 @@ void GUIManager::ShowLevelTextInfo(bool show) {
     finishGUI->StartEndPhase();
     finishGUI->startCour.Stop();
     startFinishPanel->ClosePopup({FinishGUI::kBackground});
-    GameManager::Instance().DelayFucn(0.5f, [payout = endFinishPanel] {
-        const bool isFree = GameDatas::x3FinishFirstTime() == "false";
-        payout->ShowPopup({FinishGUI::kNextButton, isFree ? FinishGUI::kPaidX3Button : FinishGUI::kFreeX3Button});
-    });
+    GameManager::Instance().DelayFucn(FinishGUI::kStarsClose, Bind(*finishGUI, &FinishGUI::ShowPayout));
     finishGUI->ShowNextButton();
 }
 

@@ -55,6 +55,9 @@ TEST_F(Finish, LeftAloneItPaysOnceAndGoesBackToTheLevels) {
     EXPECT_TRUE(game.HasText("01:05:42"));
     EXPECT_TRUE(game.HasText("NEW"));
     EXPECT_EQ(Prefs::GetString("GasStation4UnlockRecently"), "false");
+    ExpectEvents({R"(Level_all_win{"level":"GasStation_3"})",
+                  R"(Level_GasStation_3_win{"cash_collect":397,"star":"2","time_play":65,"use_bike":"Bike_01"})",
+                  R"(earn_virtual_currency{"value":397,"virtual_currency_name":"Ingame"})"});
 }
 
 TEST_F(Finish, ASlowerReplayKeepsTheBestTimeButReplacesTheStars) {

@@ -1,9 +1,11 @@
 #include "economy/MenuTest.h"
 #include "economy/Progress.h"
 #include "economy/RevivePanel.h"
+#include "economy/ShakeGUI.h"
 #include "foundation/DebugMode.h"
 #include "framework/GUIManager.h"
 #include "framework/GameManager.h"
+#include "gameplay/BikeController.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/SceneDataHelper.h"
 #include "platform/render/Light.h"
@@ -15,12 +17,6 @@ namespace {
 
 class Journey : public MenuTest {
 protected:
-    /// Flat out and leaning back, until the rider falls off.
-    void Crash() {
-        game.Run("until status Playing\nuntil button Gas\nwait 1\nhold gas\nhold left");
-        game.Run("until no status Playing\nrelease gas\nrelease left");
-    }
-
     void CrashUntilTheReviveScreen() {
         game.Level("Level_GasStation_02");
         game.Run("ride 0.25");
@@ -109,11 +105,20 @@ TEST_F(Journey, AWatchedReviveAdBringsTwoMoreRevives) {
     EXPECT_EQ(GameDatas::Energy(), 20);
 }
 
+TEST_F(Journey, TheHudFeelsTheLandingsOfARevivedBike) {
+    game.Run("level Level_GasStation_02\nride 0.25");
+    Crash();
+    ExpectAnUndisturbedRace();
+    LevelManager::Instance().currentBikeController->OnShake(1);
+    EXPECT_TRUE(Scenes::Find<ShakeGUI>()->isShaking);
+}
+
 TEST_F(Journey, SpentEnergyComesBackInPlayAndAway) {
     game.Home();
     GameDatas::SetEnergy(1);
     OpenGasStation();
     game.Run("tap Level_GasStation_01\nuntil status Playing");
+    ExpectEvents({R"(EnergyZero{"highestlevel":"GasStation_1","level":"Home"})"});
     game.Home();
     OpenGasStation();
     game.Run("tap Level_GasStation_01\nuntil text NO ENERGY\nexpect text 0/20\nwait 240\nexpect scene Home");

@@ -7,27 +7,15 @@
 #include "platform/scene/Scenes.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiQuery.h"
-#include "support/GameTest.h"
+#include "support/Journal.h"
+#include "support/PlayerTest.h"
 
 /// The whole game, for a player who has had the one-time offers.
-class MenuTest : public GameTest {
+class MenuTest : public PlayerTest {
 protected:
-    using Names = std::vector<std::string>;
-
     MenuTest() {
         ZorvGame::Ultilities::GameDatas::SetHasShowTryNewBike("true");
         ZorvGame::Ultilities::GameDatas::Setx3FinishFirstTime("true");
-    }
-
-    void Tap(const Names& buttons) {
-        for (const std::string& button : buttons) game.Tap(button);
-    }
-
-    /// Until nothing has moved for longer than any pause between two steps of a transition.
-    void Settle() {
-        int stillFrames = 0;
-        game.Until(
-            "the screen to settle", [&] { return (stillFrames = game.IsIdle() ? stillFrames + 1 : 0) > 120; }, 20);
     }
 
     /// No more and no fewer, and none twice: whatever a screen leaves behind shows up here.
@@ -44,16 +32,12 @@ protected:
         ExpectButtons({"Garage", "Riders", "Store", "Settings", "FreeCoins", "LetsRace"}, kCurrencyBar);
     }
 
+    /// Each is an event's name followed by its parameters.
+    void ExpectEvents(const Names& events) { EXPECT_THAT(TakeJournal(dataDir), testing::IsSupersetOf(events)); }
+
     void OpenGasStation() {
         Tap({"LetsRace", "GasStation"});
         game.Run("until button Level_GasStation_05");
-    }
-
-    void WatchAd(const std::string& button, bool toItsEnd = true) {
-        game.Tap(button);
-        game.Run(toItsEnd ? "until text Reward earned" : "until button CloseAd\nwait 1");
-        game.Tap("CloseAd");
-        game.Run("until no button CloseAd");
     }
 
     /// Touches each of these in every frame that shows it, busy or not. Returns how many scenes were loaded.

@@ -1,3 +1,4 @@
+#include "economy/DonateAds.h"
 #include "economy/IAPManager.h"
 #include "economy/Inventory.h"
 #include "economy/MenuTest.h"
@@ -193,6 +194,14 @@ TEST_F(Donate, HammeringTheClaimPanelPaysOnce) {
     game.Run(kBuyCombo);
     Hammer({"Claim", "CloseOffer", "supporter_combo"}, 0.5);
     ExpectBalances(5000 + ExpectOneFinishScreen(), /*hasCombo=*/true);
+}
+
+TEST_F(Donate, RemovingAdsEndsTheOfferWithoutAPrize) {
+    ReachTheOffer();
+    Settle();
+    Scenes::Find<DonateAds>()->IAPRemove();
+    ExpectBalances(ExpectOneFinishScreen(), /*hasCombo=*/false);
+    EXPECT_EQ(CountEvents("donate_2_autoclose"), 0);
 }
 
 TEST_F(Donate, QuittingLosesNothingThatWasEarned) {

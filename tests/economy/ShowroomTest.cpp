@@ -27,6 +27,11 @@ TEST_F(Showroom, WhatIsBoughtWithCoinsIsPaidOnceAndRacedWith) {
     Tap({"Back", "Riders", "Next", "BuyWithCoins", "Rider_02_03", "BuyWithCoins", "Back"});
     ExpectMainPanel();
     EXPECT_EQ(GameDatas::Coin(), 7);
+    const auto spent = [](int coins, const char* on) {
+        return fmt::format(R"(spend_virtual_currency{{"value":{},"virtual_currency_name":"{}"}})", coins, on);
+    };
+    ExpectEvents({spent(bike.price, "Unlock Bike"), spent(bike.skins[1].price, "Buy Skin Bike"),
+                  spent(rider.price, "Unlock Character"), spent(rider.skins[2].price, "Buy Skin Character")});
 
     game.Home();
     EXPECT_EQ(OnShow<BikeUIItem>(), "Bike_02 in Body_Bike_02B");

@@ -1,10 +1,13 @@
 #include "economy/ContentText.h"
 #include "economy/ShakeGUI.h"
 #include "economy/Tutorial.h"
+#include "economy/UIItem.h"
 #include "foundation/GameDatas.h"
 #include "framework/GUIManager.h"
+#include "platform/device/Screen.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "support/EngineTest.h"
 
@@ -28,6 +31,17 @@ TEST_F(SmallScreens, StoreTabsFollowTheScrollPosition) {
             EXPECT_EQ(tabs.imagesContext[tab]->Object().IsActive(), tab == selected) << position;
             EXPECT_EQ(tabs.textsContext[tab]->color, tab == selected ? kBlack : kWhite) << position;
         }
+    }
+}
+
+TEST_F(SmallScreens, ACardParksBeyondTheWiderOfScreenAndCanvas) {
+    const std::pair<Vec2i, float> cases[] = {{{640, 360}, 1920}, {{840, 360}, 2520}, {{3840, 2160}, 3840}};
+    for (const auto& [screen, width] : cases) {
+        Screen::SetSize(screen);
+        SceneObject& card = SceneObject::Create("Card");
+        card.Add<UiRect>().SetSize({300, 600});
+        card.Add<UIItem>();
+        EXPECT_NEAR(card.LocalPosition().x, 150 + width / 2 + 750, 1) << screen.x;
     }
 }
 

@@ -27,7 +27,8 @@ std::vector<SkinSpec> Skins(int number, std::initializer_list<std::pair<std::uin
     return skins;
 }
 
-// A win pays 600 to 700 coins, so each bike is about five levels after the one before.
+// A clean win pays about 700 coins, so each bike is about five levels after the one before. The sale of Bike_04 works
+// its discount out from 3500.
 std::vector<BikeSpec> MakeRows() {
     return {
         {.name = "Bike_01",
@@ -35,14 +36,14 @@ std::vector<BikeSpec> MakeRows() {
          .skins = Skins(1, {{0xFF6A13, 0xF5F5F0}, {0x2F7BFF, 0xFFD23F}, {0x7A3CE0, 0xC6F432}})},
         {.name = "Bike_02",
          .displayName = "Grasshopper",
-         .price = 2200,
+         .price = 3000,
          .adsToUnlock = 3,
          .geometry = {.wheelbase = 1.6f, .tyreWidth = 0.18f, .steeringHead{0.5f, 0.72f, 0}, .seat{-0.24f, 0.56f, 0}},
          .tuning = {.wheelSpeed = 47, .pull = 5.2f, .accelerationTime = 0.4f, .flipRate = 7.6f, .suspension = 0.9f},
          .skins = Skins(2, {{0x7ED321, 0xF5F5F0}, {0xFF4F9A, 0x23262E}, {0x19C6D1, 0xFFB400}})},
         {.name = "Bike_03",
          .displayName = "Old Thunder",
-         .price = 2800,
+         .price = 3200,
          .adsToUnlock = 4,
          .geometry = {.wheelbase = 1.84f,
                       .tyreWidth = 0.23f,
@@ -55,7 +56,7 @@ std::vector<BikeSpec> MakeRows() {
          .skins = Skins(3, {{0xB3202C, 0xE9DCC0}, {0x23262E, 0xFF8A1E}, {0x1F7A6D, 0xE9DCC0}})},
         {.name = "Bike_04",
          .displayName = "Street Hawk",
-         .price = 3200,
+         .price = 3500,
          .adsToUnlock = 5,
          .geometry = {.wheelbase = 1.72f,
                       .wheelRadius = 0.38f,
@@ -67,14 +68,14 @@ std::vector<BikeSpec> MakeRows() {
          .skins = Skins(4, {{0xE8232E, 0xF5F5F0}, {0xFFD21F, 0x23262E}, {0x2450E6, 0xF5F5F0}})},
         {.name = "Bike_05",
          .displayName = "Big Paw",
-         .price = 3500,
+         .price = 3700,
          .adsToUnlock = 6,
          .geometry = {.wheelbase = 1.78f, .wheelRadius = 0.43f, .tyreWidth = 0.3f, .steeringHead{0.54f, 0.76f, 0}},
          .tuning = {.wheelSpeed = 44, .pull = 5.4f, .accelerationTime = 0.4f, .grip = 5.6f, .suspension = 0.85f},
          .skins = Skins(5, {{0xF2B705, 0x33373F}, {0x5E7B3A, 0xD9C9A0}, {0x8E44E0, 0x7CF05A}})},
         {.name = "Bike_06",
          .displayName = "Dune Runner",
-         .price = 3800,
+         .price = 3900,
          .adsToUnlock = 7,
          .geometry =
              {.wheelbase = 1.76f, .wheelRadius = 0.41f, .steeringHead{0.55f, 0.75f, 0}, .seat{-0.26f, 0.65f, 0}},
@@ -82,7 +83,7 @@ std::vector<BikeSpec> MakeRows() {
          .skins = Skins(6, {{0x1C9BF0, 0xF5F5F0}, {0xF5F5F0, 0xE8232E}, {0xD99A3D, 0x3B2A20}})},
         {.name = "Bike_07",
          .displayName = "Zorv One",
-         .price = 4500,
+         .price = 4200,
          .adsToUnlock = 8,
          .geometry = {.wheelbase = 1.76f,
                       .tyreWidth = 0.26f,

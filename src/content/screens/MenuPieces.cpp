@@ -1,5 +1,7 @@
 #include "content/screens/MenuPieces.h"
 
+#include "content/screens/EveryFrame.h"
+#include "economy/StarColors.h"
 #include "framework/SmallPopup.h"
 
 using namespace ZorvGame::Ultilities;
@@ -24,7 +26,10 @@ void AddMenuHeading(Ui screen, const std::string& title, const std::string& subt
 }
 
 UiGraphic& AddRatingStar(Ui row, float size) {
-    return row.Symbol({.name = "Star", .icon = Icon::Star, .size = size});
+    UiGraphic& star = row.Symbol({.name = "Star", .icon = Icon::Star, .size = size});
+    UiGroup& fade = star.Object().Add<UiGroup>();  // a solid white star would be taken for a prize
+    star.Object().Add<EveryFrame>([&star, &fade] { fade.alpha = star.color == StarColor(false) ? 0.3f : 1; });
+    return star;
 }
 
 SmallPopup& AddOwnGroup(Ui screen, std::string name, const std::vector<ElementDef>& elements) {

@@ -30,9 +30,7 @@ private:
 /// A child that trembles on a hard landing.
 Ui Shaking(Ui ui) {
     const Ui shaking = ui.Layer("Shaking");
-    ShakeGUI& shake = shaking->Add<ShakeGUI>();
-    shake.strength = 22;
-    shake.vibration = 24;
+    shaking->Add<ShakeGUI>().strength = 22;
     return shaking;
 }
 

@@ -175,12 +175,13 @@ void AddRestoreButtons(Ui area) {
         outcome, [&outcome] { outcome.SetText(AreAdsRemoved() ? "Ads are removed" : "No purchases were found"); });
 
     const Ui row = area.Row({.spacing = 16, .anchor = Anchor::BottomRight, .at = {-48, 40}});
-    const auto addButton = [&](const char* name, const char* text, void (IAPManager::*restore)()) {
-        row.Button(
-            {.name = name, .text = text, .icon = Icon::Restore, .size = {270, 96}, .onClick = Bind(manager, restore)});
+    const auto addButton = [&](const char* name, const char* text) {
+        return Ref(row.Button({.name = name, .text = text, .icon = Icon::Restore, .size = {270, 96}}).button);
     };
-    addButton("RestoreAny", IAPManager::CanRestore() ? "NO ADS" : "RESTORE", &IAPManager::RestoreAnyPurchased);
-    if (IAPManager::CanRestore()) addButton("Restore", "RESTORE", &IAPManager::Restore);
+    const bool hasBoth = IAPManager::CanRestore();
+    manager.buttonRestoreAnyPurchased = addButton("RestoreAny", hasBoth ? "NO ADS" : "RESTORE");
+    if (hasBoth) manager.buttonRestore = addButton("Restore", "RESTORE");
+    manager.BindRestoreButtons();
 }
 
 /// The tabs look for the list once the screen has exactly these three children.

@@ -87,7 +87,7 @@ Tween Tweens::Shake(SceneObject& object, TweenProperty property, float seconds, 
     std::vector<Vec3> offsets;
     float angle = random.Range(0, 360);
     for (int i = 0; i < count; ++i) {
-        angle += 180 + random.Range(-shake.randomness, shake.randomness);
+        angle += 180 + random.Range(shake.harmonic ? 0 : -shake.randomness, shake.randomness);
         const float fade = shake.fadeOut ? 1 - static_cast<float>(i) / count : 1;
         const Vec3 direction(std::cos(Radians(angle)), std::sin(Radians(angle)), i % 2 ? 1 : -1);
         offsets.push_back(direction * shake.strength * fade);

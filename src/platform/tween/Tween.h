@@ -42,6 +42,7 @@ struct ShakeDef {
     int vibrato = 10;       ///< swings a second
     float randomness = 90;  ///< degrees by which a swing may stray from straight back
     bool fadeOut = true;
+    bool harmonic = false;  ///< every swing strays the same way round, which looks calmer
 };
 
 struct PunchDef {
