@@ -117,8 +117,9 @@ TEST_F(TryBike, AnAdStartedInTheLastMomentStillKeepsTheBike) {
 }
 
 TEST_F(TryBike, LeavingEarlyGivesTheOwnBikeBackForGood) {
-    for (const char* exit :
-         {"tap Pause\ntap Home\nuntil scene Home", "ride 0.2\nhome", "ride\nuntil button KeepForAd\nhome"}) {
+    for (const char* exit : {"tap Pause\ntap Home\nuntil scene Home", "ride 0.2\nhome",
+                             "wait 1\nhold gas\nhold left\nuntil status Lose\ntap Home\nuntil scene Home",
+                             "ride\nuntil button KeepForAd\nhome"}) {
         SCOPED_TRACE(exit);
         StartTheTryRace();
         game.Run(exit);
