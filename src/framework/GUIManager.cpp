@@ -46,11 +46,16 @@ void ShowLetsRace() {
 }
 
 void ShowStore() {
-    Show(POPUP::StorePanel);
+    GUIManager::Instance().ShowStorePanel(true);
 }
 
 void ShowBackButton() {
     Show(POPUP::ThemePanel, kAllButBackButton);
+}
+
+void ShowStoreWithBackButton() {
+    ShowStore();
+    ShowBackButton();
 }
 
 void CloseBackButton() {
@@ -200,8 +205,7 @@ void GUIManager::StoreGUI() {
         case PANEL::Main:
             ShowMainPanel(false);
             Close(POPUP::LetsRace);
-            Later(1.1f, ShowStore);
-            return Later(1.1f, ShowBackButton);
+            return Later(1.1f, ShowStoreWithBackButton);
         case PANEL::Theme:
             Close(POPUP::LetsRace);
             Close(POPUP::ThemePanel, kBackButton);
@@ -215,10 +219,7 @@ void GUIManager::StoreGUI() {
             Later(0.5f, ShowStore);
             return Later(1.5f, [] { Home().DisableCharToMain(); });
         case PANEL::Bike: ShowBikePanel(false); return Later(0.5f, ShowStore);
-        case PANEL::Revive:
-            ShowReviveGUI(false);
-            Later(0.5f, ShowStore);
-            return Later(0.5f, ShowBackButton);
+        case PANEL::Revive: ShowReviveGUI(false); return Later(0.5f, ShowStoreWithBackButton);
         case PANEL::Store:
         case PANEL::TryNewBike: return;
     }

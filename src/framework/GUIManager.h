@@ -5,6 +5,7 @@
 #include "framework/HubEnums.h"
 #include "framework/POPUP.h"
 #include "platform/scene/Assets.h"
+#include "platform/ui/Pointer.h"
 
 class Animator;
 class BikeGUI;
@@ -26,7 +27,6 @@ struct Material;
 
 namespace ZorvGame::Ultilities {
 
-class ControlTutorials;
 class SmallPopup;
 
 struct CheckGUI {
@@ -210,6 +210,8 @@ public:
     /// Sends particles to `target`, which may be empty, and credits the value 2.5 s later or when the app quits.
     void SpawnEffect(CURRENCY currency, const Template& goEffect, Vec3 whereTo, Ref<SceneObject> target,
                      int valueToAdd);
+    /// The wait and the credit of `SpawnEffect`. It then destroys the effect `go`.
+    Routine DelayMoneyEffect(CURRENCY currency, Ref<SceneObject> go, int valueToAdd);
     // Without a target these aim at the currency's counter.
     void MoneyEffect(Vec3 whereTo, int moneyToAdd);
     void MoneyEffect(Vec3 whereTo, int moneyToAdd, Ref<SceneObject> target);
@@ -262,8 +264,9 @@ private:
     struct FlyIn {
         CURRENCY currency;
         int value;
-        Ref<SceneObject> effect;
     };
+    struct Lesson;
+    using PressEntry = std::shared_ptr<PointerTrigger::Entry>;
 
     void OnAppQuit() override;
 
@@ -274,20 +277,54 @@ private:
     void PickLevel(int position);
     Routine ISpawnLevelItem();
     Routine IItemEffectIn(bool isTheme);
-    static void Credit(const FlyIn& flyIn);
-    Routine DelayMoneyEffect(std::shared_ptr<FlyIn> flyIn);
-    void ShowMessage(POPUP message, bool GUIManager::*isShowing);
+
+    bool OpenMessage(POPUP message, bool GUIManager::*isShowing);
     Routine CloseMessage(POPUP message, bool GUIManager::*isShowing);
-    ControlTutorials& Tutorials();
+    Routine DelayCloseThanksPurchase();
+    Routine DelayCloseNotEnoughDiamond();
+    Routine DelayCloseSomethingWentWrong();
+    Routine DelayCloseNoMoreEnergy();
+
+    // Each tutorial's routines, and under them the stages that all four share.
+    Routine IShowGasTutorial(bool show);
+    Routine IShowReverseTutorial(bool show);
+    Routine IShowLeanLeftTutorial(bool show);
+    Routine IShowLeanRightTutorial(bool show);
+    Routine IStopTutorialGas();
+    Routine IStopTutorialReverse();
+    Routine IStopTutorialLeanLeft();
+    Routine IStopTutorialLeanRight();
+    Routine IWaitTutorialLean(bool right);
+
+    void RunInTutorial(Routine routine);
+    Routine ShowLesson(const Lesson& lesson, bool show);
+    void BeginLesson(const Lesson& lesson);
+    void AskForPress(const Lesson& lesson);
+    bool TakePress(const Lesson& lesson);
+    Routine CloseAfterPress(const Lesson& lesson);
+    Routine CountRoll(const Lesson& lesson);
+    Routine LevelOut();
+    Routine EndWithRace();
+    void EndLesson();
+    void BlockOtherButtons(bool blocked);
+    void RemovePressTrigger(const Lesson& lesson);
 
     PANEL lasPanelToStore = PANEL::Main;
-    Ref<SceneObject> currentArrowTutorial;
     bool isShowThanksPurchase = false;
     bool isShowNotEnoughDiamond = false;
     bool isShowSomeThingWentWrong = false;
     bool isShowNoMoreEnergy = false;
     std::vector<std::shared_ptr<FlyIn>> flyIns_;
     RoutineHandle levelListBuilder_;
+
+    const Lesson* lesson_ = nullptr;  ///< the tutorial that is running
+    std::vector<RoutineHandle> tutorialRoutines_;
+    RoutineHandle leanWatchdog_;
+    Ref<SceneObject> currentArrowTutorial;
+    bool hasFinishLeanTutorial = false;  ///< from a lean's goal until the landing
+    // On each control while its tutorial waits for the press.
+    Ref<PointerTrigger> triggerGas, triggerReverse, triggerLeanLeft, triggerLeanRight;
+    PressEntry entryPointerDownGas, entryPointerDownReverse, entryPointerDownLeanLeft, entryPointerDownLeanRight;
 };
 
 }  // namespace ZorvGame::Ultilities

@@ -70,22 +70,18 @@ void GUIManager::SpawnEffect(CURRENCY currency, const Template& goEffect, Vec3 w
                              int valueToAdd) {
     SceneObject& effect = Instantiate(goEffect, whereTo, kNoRotation);
     effect.Get<ParticleLockAt>()->target = target;
-    flyIns_.push_back(std::make_shared<FlyIn>(FlyIn{currency, valueToAdd, effect}));
-    Start(DelayMoneyEffect(flyIns_.back()));
+    Start(DelayMoneyEffect(currency, effect, valueToAdd));
 }
 
-Routine GUIManager::DelayMoneyEffect(std::shared_ptr<FlyIn> flyIn) {
+Routine GUIManager::DelayMoneyEffect(CURRENCY currency, Ref<SceneObject> go, int valueToAdd) {
+    const auto flyIn = flyIns_.emplace_back(std::make_shared<FlyIn>(FlyIn{currency, valueToAdd}));
     co_await Seconds(kFlyInSeconds);
-    if (std::erase(flyIns_, flyIn) > 0) Credit(*flyIn);
-    if (flyIn->effect) flyIn->effect->Destroy();
+    if (std::erase(flyIns_, flyIn) > 0) CurrencyManager::Credit(currency, valueToAdd);
+    if (go) go->Destroy();
 }
 
 void GUIManager::OnAppQuit() {
-    for (const std::shared_ptr<FlyIn>& flyIn : std::exchange(flyIns_, {})) Credit(*flyIn);
-}
-
-void GUIManager::Credit(const FlyIn& flyIn) {
-    CurrencyManager::Credit(flyIn.currency, flyIn.value);
+    for (const auto& flyIn : std::exchange(flyIns_, {})) CurrencyManager::Credit(flyIn->currency, flyIn->value);
 }
 
 void GUIManager::MoneyEffect(Vec3 whereTo, int moneyToAdd) {
@@ -173,25 +169,43 @@ void GUIManager::SpawnConffetiEffect() {
 }
 
 void GUIManager::ShowThanksPurchase() {
-    ShowMessage(POPUP::ThanksPurchase, &GUIManager::isShowThanksPurchase);
+    if (OpenMessage(POPUP::ThanksPurchase, &GUIManager::isShowThanksPurchase)) Start(DelayCloseThanksPurchase());
 }
 
 void GUIManager::ShowNotEnoughDiamond() {
-    ShowMessage(POPUP::NotEnoughDiamond, &GUIManager::isShowNotEnoughDiamond);
+    if (OpenMessage(POPUP::NotEnoughDiamond, &GUIManager::isShowNotEnoughDiamond)) Start(DelayCloseNotEnoughDiamond());
 }
 
 void GUIManager::ShowSomeThingWentWrong() {
-    ShowMessage(POPUP::SomethingWentWrong, &GUIManager::isShowSomeThingWentWrong);
+    if (OpenMessage(POPUP::SomethingWentWrong, &GUIManager::isShowSomeThingWentWrong))
+        Start(DelayCloseSomethingWentWrong());
 }
 
 void GUIManager::ShowNomoreEnergy() {
-    ShowMessage(POPUP::NoMoreEnergy, &GUIManager::isShowNoMoreEnergy);
+    if (OpenMessage(POPUP::NoMoreEnergy, &GUIManager::isShowNoMoreEnergy)) Start(DelayCloseNoMoreEnergy());
 }
 
-void GUIManager::ShowMessage(POPUP message, bool GUIManager::*isShowing) {
-    if (std::exchange(this->*isShowing, true)) return;
+Routine GUIManager::DelayCloseThanksPurchase() {
+    return CloseMessage(POPUP::ThanksPurchase, &GUIManager::isShowThanksPurchase);
+}
+
+Routine GUIManager::DelayCloseNotEnoughDiamond() {
+    return CloseMessage(POPUP::NotEnoughDiamond, &GUIManager::isShowNotEnoughDiamond);
+}
+
+Routine GUIManager::DelayCloseSomethingWentWrong() {
+    return CloseMessage(POPUP::SomethingWentWrong, &GUIManager::isShowSomeThingWentWrong);
+}
+
+Routine GUIManager::DelayCloseNoMoreEnergy() {
+    return CloseMessage(POPUP::NoMoreEnergy, &GUIManager::isShowNoMoreEnergy);
+}
+
+/// False while the message is up already.
+bool GUIManager::OpenMessage(POPUP message, bool GUIManager::*isShowing) {
+    if (std::exchange(this->*isShowing, true)) return false;
     PopupManager::Instance().ShowPopup(message);
-    Start(CloseMessage(message, isShowing));
+    return true;
 }
 
 Routine GUIManager::CloseMessage(POPUP message, bool GUIManager::*isShowing) {

@@ -3,6 +3,7 @@
 #include "foundation/GameDatas.h"
 #include "framework/GUIManager.h"
 #include "framework/SoundManager.h"
+#include "platform/time/Pending.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/ScrollView.h"
 
@@ -89,11 +90,11 @@ void GUIManager::SpawnLevelItemGUI() {
 Routine GUIManager::ISpawnLevelItem() {
     levelItems.clear();
     for (const AssetKey& key : LevelItemsOf(currentTheme)) {
-        const auto answer = std::make_shared<std::optional<Ref<SceneObject>>>();
-        Assets::InstantiateAsync(key, levelContent, [answer](Ref<SceneObject> holder) { *answer = holder; });
-        while (!*answer) co_await NextFrame();
+        const Pending<Ref<SceneObject>> card;
+        Assets::InstantiateAsync(key, levelContent, card);
+        co_await card.Arrival();
 
-        const Ref<SceneObject> holder = **answer;
+        const Ref<SceneObject> holder = card.Answer();
         if (!holder) co_return;
         levelItems.push_back(holder->GetInChildren<LevelUIItem>());
         goAdressItems.push_back(holder);

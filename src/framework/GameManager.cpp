@@ -12,9 +12,9 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelSetting.h"
 #include "gameplay/SceneDataHelper.h"
+#include "gameplay/TagsAndLayers.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/storage/Prefs.h"
 #include "platform/time/Time.h"
 
 namespace ZorvGame::Ultilities {
@@ -83,10 +83,10 @@ void GameManager::OnSceneLoaded(const std::string& scene) {
     if (scene == "Home") {
         if (GUIManager::Instance().currentLevelName == kTryBikeLevel) RestoreOwnBike();
         AdsManager::HideBanner();
-        homeSceneData = AttachToScene(scene, "SceneDataHome");
+        homeSceneData = AttachToScene(scene, Tags::kSceneDataHome);
     } else {
         AdsManager::ShowBanner();
-        gameSceneData = AttachToScene(scene, "SceneDataGame");
+        gameSceneData = AttachToScene(scene, Tags::kSceneDataGame);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/ZorvHelper.h"
 #include "framework/GameManager.h"
 #include "framework/SoundManager.h"
+#include "platform/time/Pending.h"
 #include "platform/ui/Canvas.h"
 
 namespace ZorvGame::Ultilities {
@@ -74,16 +75,16 @@ Routine PopupEngine::StartEffectSequence(PopupData& data, Turn turn) {
 
     // An instance that is still there goes first, so that it has unregistered itself before the new one registers.
     Assets::Release(data.popupGameObject);
-    const auto answer = std::make_shared<std::optional<Ref<SceneObject>>>();
+    const Pending<Ref<SceneObject>> made;
     Assets::InstantiateAsync(data.popupPrefab, data.popupSpawnPoint,
-                             [host = Ref(host_), &data, turn, answer](Ref<SceneObject> instance) {
-                                 *answer = instance;
+                             [host = Ref(host_), &data, turn, made](Ref<SceneObject> instance) {
+                                 made(instance);
                                  if (host && instance) Adopt(data, *instance, turn.customInitPos);
                              });
-    while (!*answer) co_await NextFrame();
+    co_await made.Arrival();
 
     const std::vector<Settings>& steps = StepsOf(data.startEffect, data.multpleStartEffect, turn.alternative);
-    co_await PlaySteps(steps, **answer, data, /*closing=*/false, turn.ignoreTimeScale);
+    co_await PlaySteps(steps, made.Answer(), data, /*closing=*/false, turn.ignoreTimeScale);
 }
 
 void PopupEngine::Adopt(PopupData& data, SceneObject& instance, std::optional<Vec2> customInitPos) {

@@ -2,6 +2,7 @@
 
 #include "foundation/GameDatas.h"
 #include "platform/core/Random.h"
+#include "platform/time/Pending.h"
 #include "platform/time/Time.h"
 
 namespace ZorvGame::Ultilities {
@@ -26,7 +27,7 @@ void SoundManager::OnCreate() {
     }
     pool = ObjectPool([this]() -> SceneObject& { return Instantiate(audioPrefab, &Object()); }, defaultCapacity,
                       maxCapacity);
-    for (const MixerGroup group : {SFX, Music}) Audio::SetGroupDecibels(group, StoredDecibels(group));
+    for (const Level level : {kSfxLevel, kMusicLevel}) GameAudioMixer.SetDecibels(level, StoredDecibels(level));
 }
 
 AudioClip SoundManager::ClipOf(SoundName sound) const {
@@ -205,44 +206,45 @@ Routine SoundManager::PlayTracks(float volume) {
 
 /// Draws until it has a track other than the last one, or one that fails to load.
 Routine SoundManager::LoadNextTrack() {
-    const auto loaded = std::make_shared<std::optional<AudioClip>>();
+    AudioClip track;
     do {
-        loaded->reset();
         currentBGM = Random::Game().Index(static_cast<int>(BGMs.size()));
-        AudioClip::LoadAsync(BGMs[currentBGM].key, [loaded](AudioClip clip) { *loaded = clip; });
-        while (!*loaded) co_await NextFrame();
-    } while (BGMs.size() > 1 && **loaded && (*loaded)->Name() == GameDatas::LastBGMName());
-    currentAudioOpration = **loaded;
+        const Pending<AudioClip> load;
+        AudioClip::LoadAsync(BGMs[currentBGM].key, load);
+        co_await load.Arrival();
+        track = load.Answer();
+    } while (BGMs.size() > 1 && track && track.Name() == GameDatas::LastBGMName());
+    currentAudioOpration = track;
 }
 
 void SoundManager::MuteSound(bool mute, bool fade) {
-    Mute(SFX, mute, fade);
+    Mute(kSfxLevel, mute, fade);
 }
 
 void SoundManager::MuteMusic(bool mute, bool fade) {
-    Mute(Music, mute, fade);
+    Mute(kMusicLevel, mute, fade);
 }
 
-void SoundManager::Mute(MixerGroup group, bool mute, bool fade) {
-    groupFades_[group].Stop();
+void SoundManager::Mute(Level level, bool mute, bool fade) {
+    levelFades_[level].Stop();
     if (fade) {
-        groupFades_[group] = Start(FadeGroup(group, mute));
+        levelFades_[level] = Start(FadeLevel(level, mute));
     } else {
-        Audio::SetGroupDecibels(group, mute ? kMutedDecibels : StoredDecibels(group));
+        GameAudioMixer.SetDecibels(level, mute ? kMutedDecibels : StoredDecibels(level));
     }
 }
 
-Routine SoundManager::FadeGroup(MixerGroup group, bool mute) {
-    const float start = Audio::GroupDecibels(group);
+Routine SoundManager::FadeLevel(Level level, bool mute) {
+    const float start = GameAudioMixer.Decibels(level);
     for (float t = 0; t < 1;) {
         t += Time::SmoothDelta() / (mute ? kFadeOutSeconds : kFadeInSeconds);
-        Audio::SetGroupDecibels(group, Lerp(start, mute ? kMutedDecibels : StoredDecibels(group), t));
+        GameAudioMixer.SetDecibels(level, Lerp(start, mute ? kMutedDecibels : StoredDecibels(level), t));
         co_await NextFrame();
     }
 }
 
-float SoundManager::StoredDecibels(MixerGroup group) const {
-    return std::clamp(group == Music ? GameDatas::MusicValue() : GameDatas::SoundValue(), kMutedDecibels, 0.0f);
+float SoundManager::StoredDecibels(Level level) {
+    return std::clamp(level == kMusicLevel ? GameDatas::MusicValue() : GameDatas::SoundValue(), kMutedDecibels, 0.0f);
 }
 
 void SoundManager::SetMusicSliderValue(float value) {
@@ -250,12 +252,12 @@ void SoundManager::SetMusicSliderValue(float value) {
 }
 
 void SoundManager::SetSoundSliderValue(float value) {
-    Audio::SetGroupDecibels(SFX, SliderToDecibels(value));
+    GameAudioMixer.SetDecibels(kSfxLevel, SliderToDecibels(value));
     GameDatas::SetSoundValue(SliderToDecibels(value));
 }
 
 void SoundManager::SetMusicValue(float value) {
-    Audio::SetGroupDecibels(Music, value);
+    GameAudioMixer.SetDecibels(kMusicLevel, value);
     GameDatas::SetMusicValue(value);
 }
 

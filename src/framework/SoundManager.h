@@ -44,9 +44,15 @@ struct AssetRefrenceAudioClip {
 /// Its waits and fades run in game time.
 class SoundManager : public Singleton<SoundManager> {
 public:
+    /// The name under which the mixer exposes a group's level.
+    using Level = std::string_view;
+    static constexpr Level kMusicLevel = "MusicVolume", kSfxLevel = "SFXVolume";
+
+    AssetKey Icon;
     float Volume = 1;
     MixerGroup SFX = MixerGroup::Effects;
     MixerGroup Music = MixerGroup::Music;
+    AudioMixer GameAudioMixer{{{kMusicLevel, Music}, {kSfxLevel, SFX}}};
     Template audioPrefab{"Audio", [](SceneObject& root) { root.Add<AudioSource>(); }};
     int defaultCapacity = 10;
     int maxCapacity = 30;
@@ -95,8 +101,8 @@ public:
     void SetSoundSliderValue(float value);
     /// Decibels.
     void SetMusicValue(float value);
-    float CurrentSfxValue() const { return Audio::GroupDecibels(SFX); }
-    float CurrentMusicValue() const { return Audio::GroupDecibels(Music); }
+    float CurrentSfxValue() const { return GameAudioMixer.Decibels(kSfxLevel); }
+    float CurrentMusicValue() const { return GameAudioMixer.Decibels(kMusicLevel); }
 
     /// The volume of everything, music included.
     float SoundVolume() const { return Volume; }
@@ -111,8 +117,8 @@ private:
     void Play(AudioSource& source, const AudioSetting& setting, float volume, bool fade);
     void GiveBack(AudioSource& source);
     Ref<AudioSource> SourceOf(AudioClip clip) const;
-    void Mute(MixerGroup group, bool mute, bool fade);
-    float StoredDecibels(MixerGroup group) const;
+    void Mute(Level level, bool mute, bool fade);
+    static float StoredDecibels(Level level);
     void StartFor(Ref<AudioSource> source, Routine routine);
     void StopFor(Ref<AudioSource> source);
 
@@ -120,13 +126,13 @@ private:
     Routine FadeIn(Ref<AudioSource> source, float volume);
     Routine FadeOut(Ref<AudioSource> source);
     Routine FadeOutAndGiveBack(Ref<AudioSource> source);
-    Routine FadeGroup(MixerGroup group, bool mute);
+    Routine FadeLevel(Level level, bool mute);
     Routine PlayTracks(float volume);
     Routine LoadNextTrack();
 
     /// The one fade or timer of each source: a newer one, or the source's return to the pool, ends it.
     std::vector<std::pair<Ref<AudioSource>, RoutineHandle>> sourceRoutines_;
-    std::map<MixerGroup, RoutineHandle> groupFades_;
+    std::map<Level, RoutineHandle> levelFades_;
 };
 
 }  // namespace ZorvGame::Ultilities

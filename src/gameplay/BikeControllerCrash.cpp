@@ -1,4 +1,3 @@
-#include "ads/AdsManager.h"
 #include "foundation/GameDatas.h"
 #include "foundation/ZorvHelper.h"
 #include "framework/GUIManager.h"
@@ -45,8 +44,7 @@ void LogDeath() {
 void PaceLoseInterstitial(GameManager& game) {
     if (++game.timeDieBeforeShowAds != GameDatas::ShowInterAtLose()) return;
     game.DelayFucn(1, [] {
-        Base::Ads::AdsManager::ShowInterstitial([](auto, auto) {}, "ad_interstitial_lose",
-                                                "CurrentLevel " + GUIManager::Instance().CurrentThemeLevel());
+        GUIManager::Instance().RequestInterstitial("ad_interstitial_lose");
         GameManager::Instance().timeDieBeforeShowAds = 0;
     });
 }

@@ -4,7 +4,6 @@
 #include "foundation/ZorvHelper.h"
 #include "framework/GUIManager.h"
 #include "framework/GameManager.h"
-#include "framework/PopupManager.h"
 #include "framework/SoundManager.h"
 #include "gameplay/BikeController.h"
 #include "gameplay/CameraManager.h"
@@ -19,7 +18,6 @@ namespace {
 
 constexpr int kFreeRevives = 2;
 constexpr float kReviveFreezeSeconds = 4;
-constexpr int kPauseElement = 1, kRestartElement = 2;  // of the race HUD
 
 void StartPlaying() {
     GameManager::Instance().SwitchGameStatus(GAMESTATUS::Playing);
@@ -170,9 +168,7 @@ void LevelManager::RevealLevel(Opening opening) {
 
 void LevelManager::OpenTrack(bool respawn) {
     if (!currentLevelSetting) return;
-    const bool tutorial = GUIManager::Instance().currentLevelName == kTutorialLevel;
-    PopupManager::Instance().ShowPopup(POPUP::GamePanel,
-                                       tutorial ? Indexes{kPauseElement, kRestartElement} : Indexes{});
+    GUIManager::Instance().ShowGamePanel();
     respawn ? currentLevelSetting->OnReviveStartLevel() : currentLevelSetting->OnStartLevel();
     currentLevelSetting->OpenBarrier();
 }

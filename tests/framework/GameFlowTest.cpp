@@ -8,7 +8,9 @@
 #include "framework/SoundManager.h"
 #include "gameplay/BikeController.h"
 #include "gameplay/LevelManager.h"
+#include "platform/core/Text.h"
 #include "platform/time/Time.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "support/GameTest.h"
@@ -182,6 +184,37 @@ TEST_F(GameFlow, FreeCoinsPayForAWatchedAd) {
     const int coins = GameDatas::Coin();
     game.Run("tap FreeCoins\nuntil text Reward earned\ntap CloseAd\nwait 4");
     EXPECT_EQ(GameDatas::Coin(), coins + 500);
+}
+
+TEST_F(GameFlow, EachScreenAndPressOnTheWayThroughARaceIsLoggedOnce) {
+    GameDatas::SetFirstTimePlaying("true");
+    game.Run("launch\ntap LetsRace\nwait 2\ntap LetsRace\nwait 2\ntap LetsRace\nuntil status Playing");
+    GameManager::Instance().FINISH();
+    game.Run("tap Continue\nwait 2");
+
+    std::string screens;
+    for (const std::string& line : Split(dataDir.Read("analytics.jsonl"), '\n')) {
+        const std::string name = line.empty() ? "" : ToLower(nlohmann::json::parse(line).value("name", ""));
+        if (name.starts_with("screen_")) screens += name.substr(name.find('_') + 1) + " ";
+    }
+    EXPECT_EQ(screens, "warning zorvgame home home_click theme level loading win_click ");
+}
+
+TEST_F(GameFlow, AListOpensScrolledToTheHighestLevel) {
+    game.Home();
+    game.Run("tap LetsRace\nwait 2\ntap LetsRace\nwait 3");
+    GUIManager& gui = GUIManager::Instance();
+    const struct {
+        int cards, highest;
+        float position;
+    } cases[] = {{5, 3, 0}, {5, 4, 1}, {7, 5, 1}, {7, 6, 0}, {10, 5, 0.4322616f}, {10, 6, 0.7174201f}, {10, 8, 1}};
+    for (const auto& [cards, highest, position] : cases) {
+        gui.gasStationLevelItems.resize(cards);
+        gui.levelScrollRect->SetHorizontalPosition(0);
+        gui.SetLevelScrollBarValueToTarget(highest);
+        EXPECT_NEAR(gui.levelScrollRect->HorizontalPosition(), position, 1e-4) << highest << " of " << cards;
+        EXPECT_EQ(gui.LevelLength, cards);
+    }
 }
 
 TEST_F(GameFlow, EachMessageKeepsItsOwnTimeAndIsNotQueued) {

@@ -23,13 +23,15 @@ protected:
         std::string free;
         for (const char* name : {"Gas", "Reverse", "LeanLeft", "LeanRight"}) {
             const Ref<SceneObject> control = UiQuery::FindControl(name);
-            if (control && UiQuery::TargetAt(UiQuery::ScreenPoint(*control)) == control) free += std::string(name) + " ";
+            if (control && UiQuery::TargetAt(UiQuery::ScreenPoint(*control)) == control)
+                free += std::string(name) + " ";
         }
         return free;
     }
 
     void UntilSlow() {
-        game.Until("slow motion", [] { return Time::Scale() < 1; }, 30);
+        game.Until(
+            "slow motion", [] { return Time::Scale() < 1; }, 30);
     }
 
     static void ExpectNoTutorial() {
@@ -53,9 +55,9 @@ protected:
     }
 
     void BrakeAtTheSign() {
-    game.Run("until text Stop when\nrelease gas");
-    DoAsTold("Stop when", "reverse");
-    game.Run("wait 1.5\nrelease reverse\nwait 2\nhold gas");
+        game.Run("until text Stop when\nrelease gas");
+        DoAsTold("Stop when", "reverse");
+        game.Run("wait 1.5\nrelease reverse\nwait 2\nhold gas");
     }
 
     const std::string allControls = "Gas Reverse LeanLeft LeanRight ";
@@ -127,6 +129,25 @@ TEST_F(Tutorials, ARollThatIsNeverBegunIsAbandonedOnLanding) {
     EXPECT_FALSE(Bike().cantLean);
     EXPECT_FALSE(Scenes::FindByName("RollArrowLeft"));
     ExpectNoTutorial();
+}
+
+TEST_F(Tutorials, ACompletedRollRaisesItsEndOnceAndGivesTheLeanBackWithTheFirstWheelDown) {
+    game.Level(kTutorialLevel);
+    DoAsTold("Press the Gas button", "gas");
+    BrakeAtTheSign();
+    game.Run("until text button to Roll");
+    int ends = 0;
+    GUIManager::Instance().endLeanLeftEvent.Add([&] { ++ends; });
+    UntilSlow();
+    game.Hold("left", true);
+    game.Until("the goal", [] { return Bike().isAutoBalance; });
+    game.Hold("left", false);
+    EXPECT_TRUE(Bike().cantLean);
+
+    game.Until("the landing", [] { return Bike().isGrounded(); });
+    EXPECT_FALSE(Bike().cantLean);
+    game.Wait(0.5);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(Tutorials, ANewPlayerWhoDoesAsToldCompletesAllFourAndGetsHome) {

@@ -1,11 +1,14 @@
 #include "content/bikes/BikeCatalog.h"
 #include "content/models/RiderSkeleton.h"
 #include "drive/TestRider.h"
+#include "foundation/GameDatas.h"
+#include "foundation/VibrationManager.h"
 #include "framework/GameManager.h"
 #include "gameplay/BikeTest.h"
 #include "gameplay/CheckCrash.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/TestTrack.h"
+#include "platform/device/Haptics.h"
 #include "platform/time/Time.h"
 
 using namespace ZorvGame::Ultilities;
@@ -207,6 +210,36 @@ TEST(BikeFeel, IgnoresTheControlsUnlessTheRaceIsOn) {
     EXPECT_NEAR(track.Place().x, 0, 0.1f);
     EXPECT_NEAR(track.Pitch(), 0, 3);
     EXPECT_EQ(LevelManager::Instance().levelTime, 0);
+}
+
+TEST(BikeFeel, InTheAirGasAndReverseBothPushForwardAndLeftWinsOverRight) {
+    const auto fallWith = [](std::initializer_list<bool Motorbike::*> controls) {
+        TestTrack track({.start{0, 50}});
+        for (const auto control : controls) track.Bike().*control = true;
+        track.Run(0.3f);
+        return std::pair(track.Speed(), track.Pitch());
+    };
+    const float gas = fallWith({&Motorbike::accelerate}).first;
+    EXPECT_GT(gas, 0.7f);
+    EXPECT_NEAR(fallWith({&Motorbike::accelerate, &Motorbike::brake}).first, gas, 0.2f);
+    EXPECT_EQ(fallWith({&Motorbike::left, &Motorbike::right}), fallWith({&Motorbike::left}));
+}
+
+TEST(BikeFeel, OnlyAHardLandingVibratesAndOnlyIfAllowed) {
+    const struct {
+        float drop;
+        const char* allowed;
+        int pulses;
+    } cases[] = {{9, "true", 1}, {5, "true", 0}, {9, "false", 0}};
+    for (const auto& [drop, allowed, pulses] : cases) {
+        TestTrack track({.start{0, drop}, .startPitch = 25});
+        SceneObject::Create("Haptics").Add<VibrationManager>();
+        GameDatas::SetGUIShake(allowed);
+        int felt = 0;
+        Haptics::Played().Add([&](HapticPreset) { ++felt; });
+        track.Run(3);
+        EXPECT_EQ(felt, pulses) << drop << " m, allowed: " << allowed;
+    }
 }
 
 TEST(BikeFeel, AutoBalanceLevelsTheBikeInTheAirWithoutFlingingIt) {

@@ -79,10 +79,20 @@ TEST_F(LevelLifecycleTest, AReviveHoldsANewBikeAtTheLastCheckpointAndKeepsTheSco
 }
 
 TEST_F(LevelLifecycleTest, ARespawnBeforeAnyCheckpointFacesAlongTheTrack) {
-    Level().Respawn(3);
+    GameManager::Instance().RestartTrial();
     AwaitNewBike();
     const BikeController& bike = *Level().currentBikeController;
     EXPECT_LT(bike.frontWheel->Position().x, bike.rearWheel->Position().x);
+    EXPECT_NEAR(SecondsUntil([] { return Scene().lvSetting->barrierAnimator->Flag("OpenGate"); }), 3.5, 0.1);
+}
+
+TEST_F(LevelLifecycleTest, ABikeThatCrashesWhileItIsHeldDoesNotPlayOn) {
+    Level().Respawn(2);
+    AwaitNewBike();
+    game.Wait(3);
+    Level().currentBikeController->PerformCrash();
+    game.Wait(2);
+    EXPECT_EQ(game.Status(), "Lose");
 }
 
 TEST_F(LevelLifecycleTest, TheViewComesBackAfterABoostEvenWhenASecondOneCatchesItOnTheWay) {

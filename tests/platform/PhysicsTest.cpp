@@ -1,6 +1,7 @@
 #include "platform/physics/Physics.h"
 
 #include "platform/physics/Joint.h"
+#include "platform/scene/Scenes.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 #include "support/EngineTest.h"
@@ -107,6 +108,23 @@ TEST_F(PhysicsTest, ContactsAndTriggersReachTheColliderAndItsBodyAndSleepersAreQ
     EXPECT_EQ(trigger.heard, "in Part;out Part;");
 }
 
+TEST_F(PhysicsTest, AContactEndsOnceHoweverTheOtherColliderGoes) {
+    const Action ways[] = {
+        [] { Scenes::FindByName("Floor")->Destroy(); },
+        [] { Scenes::FindByName("Floor")->Get<Collider>()->DestroyNow(); },
+        [] { Scenes::FindByName("Floor")->SetActive(false); },
+    };
+    for (const Action& takeFloorAway : ways) {
+        Restart();
+        Floor();
+        const Listener& crate = Crate({0, 0.5f, 0}).Object().Add<Listener>();
+        Advance(0.2);
+        takeFloorAway();
+        Advance(0.2);
+        EXPECT_EQ(crate.heard, "hit Floor;left Floor;") << &takeFloorAway - ways;
+    }
+}
+
 TEST_F(PhysicsTest, IgnoredLayersAndPairsFallThroughAlsoFromRest) {
     const BoxCollider& floor = Floor();
     RigidBody &solid = Crate({0, 0.5f, 0}), &byLayer = Crate({3, 0.5f, 0}), &byPair = Crate({6, 0.5f, 0});
@@ -127,8 +145,8 @@ TEST_F(PhysicsTest, AKinematicBodyCarriesItsLoadSmoothlyHoweverItIsMoved) {
     };
     const Vec3 velocity{1, 1.5f, 0};
     const std::function<void(RigidBody&)> ways[] = {
-        [&](RigidBody& deck) { Tweens::Move(deck.Object(), velocity * 9.0f, 9).SetEase(Ease::Linear); },
-        [&](RigidBody& deck) { Tweens::Move(*deck.Object().Parent(), velocity * 9.0f, 9).SetEase(Ease::Linear); },
+        [&](RigidBody& deck) { Tweens::LocalMove(deck.Object(), velocity * 9.0f, 9).SetEase(Ease::Linear); },
+        [&](RigidBody& deck) { Tweens::LocalMove(*deck.Object().Parent(), velocity * 9.0f, 9).SetEase(Ease::Linear); },
         [&](RigidBody& deck) {
             deck.Object().Add<Mover>().move = [&] { deck.MovePosition(deck.Position() + velocity * Time::Delta()); };
         },

@@ -15,7 +15,11 @@ protected:
 };
 
 TEST_F(TweenTest, StartsFromWhereTheObjectIsAfterItsDelayAndLoops) {
-    Tweens::LocalMove(object, {10, 0, 0}, 1).SetEase(Ease::Linear).SetDelay(1).SetLoops(2, LoopMode::Yoyo).OnComplete(count);
+    Tweens::LocalMove(object, {10, 0, 0}, 1)
+        .SetEase(Ease::Linear)
+        .SetDelay(1)
+        .SetLoops(2, LoopMode::Yoyo)
+        .OnComplete(count);
     object.SetLocalPosition({2, 0, 0});
     for (const float x : {2, 2, 6, 10, 6, 2}) {
         Advance(0.5);
@@ -26,9 +30,9 @@ TEST_F(TweenTest, StartsFromWhereTheObjectIsAfterItsDelayAndLoops) {
 
 TEST_F(TweenTest, EndsSilentlyWithItsTargetAndIsNoLongerCounted) {
     Tweens::Scale(object, 2, 1).SetId(1).OnComplete(count);
-    EXPECT_EQ(Tweens::CountPlaying(1), 1);
+    EXPECT_EQ(Tweens::CountMoving(1), 1);
     object.DestroyNow();
-    EXPECT_EQ(Tweens::CountPlaying(1), 0);
+    EXPECT_EQ(Tweens::CountMoving(1), 0);
     Advance(2);
     EXPECT_EQ(completions, 0);
 }

@@ -35,7 +35,6 @@ Table HomeButtons(GameManager& game, GUIManager& gui) {
     return {
         Pressed(None, FROM::Loading),
         Pressed(Play, home, {log("play"), Bind(game, &GameManager::LetsRace)}),
-        Pressed(Misson, home, {Bind(gui, &GUIManager::ToThemePanel)}),
         Pressed(BackToMain, home, {Bind(gui, &GUIManager::BackToMain)}),
         Pressed(Bike, home, {log("bike"), Bind(gui, &GUIManager::BikeGUI)}),
         Pressed(Character, home, {log("character"), Bind(gui, &GUIManager::CharacterGUI)}),

@@ -1,5 +1,7 @@
+#include "ads/AdsManager.h"
 #include "content/screens/Screens.h"
 #include "content/screens/SettingsControls.h"
+#include "framework/GUIManager.h"
 
 using namespace ZorvGame::Ultilities;
 
@@ -8,10 +10,25 @@ namespace {
 const Vec2 kPanelAt{0, 50};
 const Vec2 kPanelSize{1160, 640};
 
+/// How far the panel stands aside for the rectangle ad, which takes the left third of the narrowest canvas.
+constexpr float kRoomForAd = 310;
+
+/// At home the settings share the screen with a rectangle ad. The pause menu has the race's banner instead.
+void ShowAdBesideSettings(bool show) {
+    GUIManager& gui = GUIManager::Instance();
+    if (gui.currentGUI == GUITEMPLATE::Home) gui.ShowRectangleBannerWithSmallBanner(show);
+}
+
+/// Goes by the request, not by the ad: one that came late would move the controls from under a finger.
+Ui ClearOfAd(Ui part) {
+    const bool isAdWanted = Base::Ads::AdsManager::State().IsShowBannerRectangleRequest;
+    return part.Group({.at = {isAdWanted ? kRoomForAd : 0, 0}, .size = kPanelSize});
+}
+
 /// The panel's parts are elements of one size and place, so that they grow and shrink as one.
 ElementDef PanelPart(const char* name, std::function<void(Ui)> build) {
     return {.name = name,
-            .build = std::move(build),
+            .build = [build](Ui part) { build(ClearOfAd(part)); },
             .motion = Motion::Pop(0.25f),
             .anchor = Anchor::Centre,
             .at = kPanelAt,
@@ -59,23 +76,26 @@ void BuildPauseButtons(Ui ui) {
 
 void AddPauseScreen(ScreenSet& screens) {
     // Element 4 is the pause menu's alone.
-    screens.Add(POPUP::SettingPanel, screens.roots.menus,
-                {DimmerElement("SettingsDimmer"),
-                 PanelPart("SettingsFrame", BuildFrame),
-                 PanelPart("SettingsControls", BuildControls),
-                 PanelPart("SettingsClose", BuildCloseButton),
-                 {.name = "PauseButtons",
-                  .build = BuildPauseButtons,
-                  .motion = Motion::FromBelow(0.25f),
-                  .anchor = Anchor::Centre,
-                  .at = {0, -356},
-                  .size = {kPanelSize.x, 124}}});
+    Popups settings = PopupGroup(POPUP::SettingPanel, screens.roots.menus,
+                                 {DimmerElement("SettingsDimmer"),
+                                  PanelPart("SettingsFrame", BuildFrame),
+                                  PanelPart("SettingsControls", BuildControls),
+                                  PanelPart("SettingsClose", BuildCloseButton),
+                                  {.name = "PauseButtons",
+                                   .build = BuildPauseButtons,
+                                   .motion = Motion::FromBelow(0.25f),
+                                   .anchor = Anchor::Centre,
+                                   .at = {0, -356},
+                                   .size = {kPanelSize.x, 124}}});
+    settings.popups.front().onGameObect = [] { ShowAdBesideSettings(true); };
+    settings.popups.front().onStartClose = [] { ShowAdBesideSettings(false); };
+    screens.Add(std::move(settings));
 
     Popups pause =
         PopupGroup(POPUP::PausePanel, screens.roots.menus,
                    {{.name = "PauseHeadline",
                      .build = [](Ui ui) { ui.Label({.text = "PAUSED", .look = TextLook::Hero, .fontSize = 96}); },
-                     .motion = Motion::FromAbove(0.25f),
+                     .motion = Motion::FromRight(0.25f),  // from any other side, a notch would push it off centre
                      .anchor = Anchor::Centre,
                      .at = {0, 478},
                      .size = {600, 110},

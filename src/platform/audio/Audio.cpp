@@ -64,7 +64,8 @@ private:
     void Update() {
         std::erase_if(playing_, [](const auto& source) { return !source || !source->clip; });
         if (device) Sound();
-        if (recording) device->Mix(static_cast<int>(std::lround(Time::RealDelta() * Audio::kRecordingRate)), *recording);
+        if (recording)
+            device->Mix(static_cast<int>(std::lround(Time::RealDelta() * Audio::kRecordingRate)), *recording);
         if (!paused) Advance();
     }
 
@@ -176,16 +177,12 @@ void AudioListener::OnEnable() {
     PerRun<Voices>().listener = this;
 }
 
-float Audio::GroupDecibels(MixerGroup group) {
-    return PerRun<Voices>().decibels[static_cast<int>(group)];
+float AudioMixer::Decibels(std::string_view name) const {
+    return PerRun<Voices>().decibels[static_cast<int>(exposed.at(name))];
 }
 
-void Audio::SetGroupDecibels(MixerGroup group, float decibels) {
-    PerRun<Voices>().decibels[static_cast<int>(group)] = std::clamp(decibels, kSilentDecibels, 0.0f);
-}
-
-float Audio::ListenerVolume() {
-    return PerRun<Voices>().listenerVolume;
+void AudioMixer::SetDecibels(std::string_view name, float decibels) const {
+    PerRun<Voices>().decibels[static_cast<int>(exposed.at(name))] = std::clamp(decibels, kSilentDecibels, 0.0f);
 }
 
 void Audio::SetListenerVolume(float volume) {

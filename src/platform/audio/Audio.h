@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string_view>
+
 #include "platform/scene/SceneObject.h"
 
 struct ClipData;
@@ -63,12 +66,17 @@ class AudioListener : public Component {
     void OnEnable() override;
 };
 
+/// The levels of the mixer groups, each under a name of the game's choosing. An unknown name throws.
+struct AudioMixer {
+    std::map<std::string_view, MixerGroup> exposed;
+
+    float Decibels(std::string_view name) const;
+    /// −80 or less is silence.
+    void SetDecibels(std::string_view name, float decibels) const;
+};
+
 namespace Audio {
 
-float GroupDecibels(MixerGroup group);
-/// −80 or less is silence.
-void SetGroupDecibels(MixerGroup group, float decibels);
-float ListenerVolume();
 void SetListenerVolume(float volume);
 bool IsPaused();
 /// Holds every source where it is.

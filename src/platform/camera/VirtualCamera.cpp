@@ -38,6 +38,8 @@ private:
 
 namespace {
 
+constexpr float kSnap = 1e6f;  ///< seconds: long enough to make up any lag
+
 /// The share of a lag that is made up in `seconds`, when all but a hundredth goes in `damping`.
 float CatchUp(float damping, float seconds) {
     return damping <= 0 ? 1 : 1 - std::pow(0.01f, seconds / damping);
@@ -72,14 +74,14 @@ void VirtualCamera::Travel(float seconds) {
 }
 
 void VirtualCamera::Aim(float seconds) {
-    const Vec3 sight = lookAt->Position() + lookOffset - Object().Position();
+    const Vec3 sight = lookAt->Position() - Object().Position();
     const float halfHeight = std::tan(Radians(fieldOfView / 2));
     const float halfWidth = halfHeight * Screen::Size().x / Screen::Size().y;
     // Heading and pitch alone, so that the horizon stays level wherever the point is framed.
     const Vec3 framed = glm::normalize(Vec3(screenPosition.x * halfWidth, screenPosition.y * halfHeight, 1));
     const float rise = sight.y / std::max(glm::length(sight), 1e-6f);
-    const float pitch = std::atan2(framed.y, framed.z) -
-                        std::asin(std::clamp(rise / std::hypot(framed.y, framed.z), -1.0f, 1.0f));
+    const float pitch =
+        std::atan2(framed.y, framed.z) - std::asin(std::clamp(rise / std::hypot(framed.y, framed.z), -1.0f, 1.0f));
     const float ahead = framed.y * std::sin(pitch) + framed.z * std::cos(pitch);
     const float heading = std::atan2(sight.x, sight.z) - std::atan2(framed.x, ahead);
     const Quat wanted = FromEuler({Degrees(pitch), Degrees(heading), 0});
@@ -90,7 +92,8 @@ Quat VirtualCamera::Tremble() const {
     if (noise.amplitudeGain == 0 || noise.frequencyGain == 0) return kNoRotation;
     const float phase = noiseTime_ * 2 * kPi;
     const auto wave = [phase](float a, float b) { return (std::sin(phase * a) + std::sin(phase * b)) / 2; };
-    return FromEuler(Vec3(wave(1, 0.37f), wave(0.83f, 0.53f), wave(0.61f, 0.29f)) * noise.degrees * noise.amplitudeGain);
+    return FromEuler(Vec3(wave(1, 0.37f), wave(0.83f, 0.53f), wave(0.61f, 0.29f)) * noise.degrees *
+                     noise.amplitudeGain);
 }
 
 void TargetGroup::OnEnable() {

@@ -18,7 +18,6 @@ public:
     Vec2 followDamping{0};
 
     Ref<SceneObject> lookAt;
-    Vec3 lookOffset{0};  ///< in world axes
     /// Where on the screen the looked-at point sits: −1 to 1 from left to right and from bottom to top.
     Vec2 screenPosition{0};
     float lookDamping = 0;  ///< seconds
@@ -39,14 +38,9 @@ public:
         float hertz = 9;
     } noise;
 
-    /// Takes up its place and aim at once, without damping.
-    void Snap() { Move(kSnap); }
-
 private:
     friend class CameraDirector;
     friend class CameraRig;
-    static constexpr float kSnap = 1e6f;
-
     void OnEnable() override;
     void Move(float seconds);
     void Travel(float seconds);

@@ -98,7 +98,6 @@ void Engine::Tick(double elapsed) {
     world.RunFrameUpdates();
     PerRun<Scheduler>().ResumeDue(Wait::For::GameTime);
     RunHooks(Phase::Tweens);
-    RunHooks(Phase::Animation);
     world.RunLateUpdates();
     for (const Phase phase : {Phase::Cameras, Phase::Layout, Phase::Audio, Phase::Draw}) RunHooks(phase);
     PerRun<Scheduler>().ResumeDue(Wait::For::EndOfFrame);

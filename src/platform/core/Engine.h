@@ -25,8 +25,7 @@ enum class Phase {
     BeforeStep,  ///< then: the components' fixed updates. This and the next repeat for each fixed step
     Simulate,    ///< then: routines that wait for a step
     AfterSteps,  ///< then: frame updates, routines
-    Tweens,
-    Animation,  ///< then: late updates
+    Tweens,      ///< then: late updates
     Cameras,
     Layout,
     Audio,

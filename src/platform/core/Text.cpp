@@ -10,7 +10,9 @@ std::string ToLower(std::string_view text) {
 
 std::string ToUpper(std::string_view text) {
     std::string upper(text);
-    for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+    }
     return upper;
 }
 

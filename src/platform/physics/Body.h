@@ -51,7 +51,6 @@ public:
     void SetMass(float kilograms);
     bool IsKinematic() const { return kinematic_; }
     void SetKinematic(bool kinematic);
-    Freeze Constraints() const { return constraints_; }
     void SetConstraints(Freeze constraints);
     /// In place of the inertia of its colliders: the moments, in kg·m², about its own axes turned by `rotation`.
     /// Of a turned tensor only the moments about the unturned axes are kept.

@@ -2,6 +2,7 @@
 
 #include "platform/physics/Body.h"
 #include "platform/physics/internal/SimulatedCollider.h"
+#include "platform/physics/internal/Simulation.h"
 
 namespace {
 
@@ -72,6 +73,10 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     ShapeChanged();
+}
+
+void Collider::OnDestroy() {
+    Simulation::Get().EndTouchesOf(*simulated_);
 }
 
 void BoxCollider::SetSize(Vec3 size) {

@@ -19,7 +19,8 @@ struct PhysicsMaterial {
 /// without one is fixed scenery. Queries find it as soon as it is added, also while its scene is still being built.
 ///
 /// Contact and trigger callbacks go to the collider's object and to its body's. They come after each fixed step: exits,
-/// then entries, then a stay for everything that touches and is awake. Nothing is told of a destroyed collider's exit.
+/// then entries, then a stay for everything that touches and is awake. What a collider touches hears its exit
+/// at once when it is destroyed.
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -46,6 +47,7 @@ private:
     virtual std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const = 0;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     Vec3 center_;
     bool trigger_ = false;

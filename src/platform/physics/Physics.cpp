@@ -86,10 +86,6 @@ void IgnoreLayerCollision(Layer a, Layer b, bool ignore) {
     SetIgnored(b, a, ignore);
 }
 
-bool LayersCollide(Layer a, Layer b) {
-    return !Simulation::Get().ignoredLayers[a.Index()].Has(b);
-}
-
 void IgnoreCollision(const Collider& a, const Collider& b) {
     a.Simulated().ignored.push_back(b.Simulated().id);
     b.Simulated().ignored.push_back(a.Simulated().id);

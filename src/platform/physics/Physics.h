@@ -27,7 +27,6 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask la
 
 /// All layers meet, in contacts and in triggers, until told otherwise. It holds for the rest of the run.
 void IgnoreLayerCollision(Layer a, Layer b, bool ignore = true);
-bool LayersCollide(Layer a, Layer b);
 /// For as long as both live.
 void IgnoreCollision(const Collider& a, const Collider& b);
 

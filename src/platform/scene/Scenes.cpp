@@ -107,12 +107,6 @@ void Scenes::LoadNow(std::string name) {
     Load(name, LoadMode::Replace);
 }
 
-void Scenes::Unload(std::string_view name) {
-    const int index = IndexOf(name);
-    if (index < 0) return;
-    for (const auto& root : World::Get().RootsOf([index](int scene) { return scene == index; })) root->Destroy();
-}
-
 const std::string& Scenes::ActiveName() {
     return TheCatalogue().active;
 }

@@ -30,8 +30,6 @@ int IndexOf(std::string_view name);
 std::shared_ptr<SceneLoad> LoadAsync(std::string name, LoadMode mode = LoadMode::Replace);
 /// Loads at once. For the first scene of a run, never from inside a callback.
 void LoadNow(std::string name);
-/// Destroys the objects of a loaded scene at the end of the frame.
-void Unload(std::string_view name);
 
 /// The scene that new root objects go to.
 const std::string& ActiveName();

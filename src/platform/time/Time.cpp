@@ -35,7 +35,7 @@ bool Clock::TakeStep() {
 }
 
 float Time::Delta() {
-    return InFixedStep() ? FixedStep() : TheClock().delta;
+    return TheClock().inFixedStep ? FixedStep() : TheClock().delta;
 }
 
 float Time::RealDelta() {
@@ -88,10 +88,6 @@ void Time::SetFixedStep(float seconds) {
     seconds = std::max(seconds, 1e-4f);
     clock.unstepped *= seconds / clock.fixedStep;  // bodies are drawn at the same point between their steps
     clock.fixedStep = seconds;
-}
-
-bool Time::InFixedStep() {
-    return TheClock().inFixedStep;
 }
 
 float Time::StepFraction() {

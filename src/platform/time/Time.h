@@ -26,7 +26,6 @@ void SetHeld(bool held);
 /// Game time of one physics step.
 float FixedStep();
 void SetFixedStep(float seconds);
-bool InFixedStep();
 /// How far this frame lies between the last fixed step and the next, 0 to 1.
 float StepFraction();
 

@@ -54,10 +54,6 @@ Tween Tweens::Number(const Referable* target, float from, float to, float second
     });
 }
 
-Tween Tweens::Move(SceneObject& object, Vec3 worldPosition, float seconds) {
-    return Change(object, {&SceneObject::Position, &SceneObject::SetPosition}, worldPosition, seconds);
-}
-
 Tween Tweens::LocalMove(SceneObject& object, Vec3 position, float seconds) {
     return Change(object, AccessorsOf(TweenProperty::Position), position, seconds);
 }

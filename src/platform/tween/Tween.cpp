@@ -40,7 +40,7 @@ struct RunningTween {
             apply = begin();
         }
         const bool back = loopMode == LoopMode::Yoyo && round % 2 == 1;
-        apply(ease(back ? 1 - t : t) + (loopMode == LoopMode::Incremental ? round : 0));
+        apply(ease(back ? 1 - t : t));
         if (onUpdate) onUpdate();
     }
 
@@ -156,11 +156,6 @@ void Tweens::Kill(const Referable& target, bool complete) {
 
 void Tweens::KillById(int id, bool complete) {
     PerRun<Player>().KillWhere([id](const auto& tween) { return tween.id == id; }, complete);
-}
-
-int Tweens::CountPlaying(int id) {
-    const auto plays = [id](const auto& tween) { return tween->id == id && tween->IsPlaying(); };
-    return static_cast<int>(std::ranges::count_if(PerRun<Player>().tweens, plays));
 }
 
 int Tweens::CountMoving(int id) {

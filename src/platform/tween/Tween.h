@@ -5,7 +5,7 @@
 
 struct RunningTween;
 
-enum class LoopMode { Restart, Yoyo, Incremental };
+enum class LoopMode { Restart, Yoyo };
 
 /// A value on its way to another. It starts by itself, reads its starting value when its delay is over, and ends
 /// silently with its target. The handle is safe to keep and use at any time.
@@ -67,7 +67,6 @@ Tween To(const Referable& target, Get get, Set set, T to, float seconds) {
     });
 }
 
-Tween Move(SceneObject& object, Vec3 worldPosition, float seconds);
 Tween LocalMove(SceneObject& object, Vec3 position, float seconds);
 /// Each Euler angle goes the short way round or, with `wholeTurns`, all the way to the given number.
 Tween LocalRotate(SceneObject& object, Vec3 degrees, float seconds, bool wholeTurns = false);
@@ -79,8 +78,7 @@ Tween Punch(SceneObject& object, TweenProperty property, float seconds, const Pu
 
 void Kill(const Referable& target, bool complete = false);
 void KillById(int id, bool complete = false);
-int CountPlaying(int id);
-/// The same without those that stand still because game time does.
+/// Those that stand still because game time does are left out.
 int CountMoving(int id);
 
 }  // namespace Tweens

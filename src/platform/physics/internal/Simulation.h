@@ -29,6 +29,7 @@ public:
 
     void MarkChanged() { changed_ = true; }
     void SyncIfChanged();
+    void EndTouchesOf(const SimulatedCollider& collider) { touches_.EndAllOf(collider.id); }
 
     /// Oldest first.
     const ColliderList& Colliders() const { return colliders_; }

@@ -52,6 +52,12 @@ void TouchLog::KeepSleepingTouches() {
     }
 }
 
+void TouchLog::EndAllOf(int collider) const {
+    for (const TouchingPair& touch : before_) {
+        if (touch.first == collider || touch.second == collider) Tell(touch, kExit);
+    }
+}
+
 void TouchLog::Report() {
     KeepSleepingTouches();
     std::stable_sort(now_.begin(), now_.end());

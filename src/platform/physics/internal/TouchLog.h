@@ -25,6 +25,8 @@ public:
     void Record(const TouchingPair& touch) { now_.push_back(touch); }
     /// Ends the step.
     void Report();
+    /// Tells of the exits of a collider that is being destroyed: by the next step there would be nothing to point at.
+    void EndAllOf(int collider) const;
 
 private:
     void KeepSleepingTouches();
