@@ -1,4 +1,5 @@
 #include "platform/device/Screen.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/UiRect.h"

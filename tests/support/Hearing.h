@@ -17,15 +17,20 @@ inline double Loudness(const std::vector<float>& samples) {
 /// How many times higher a stereo recording sounds than another of the same clip, from 0.25 to 4: the stretch at which
 /// their spectra agree best.
 inline double PitchRatio(const std::vector<float>& higher, const std::vector<float>& lower) {
-    constexpr int kStepsPerOctave = 48, kOctaves = 5, kWidestShift = 2 * kStepsPerOctave;
+    constexpr int kStepsPerOctave = 48, kOctaves = 7, kWidestShift = 2 * kStepsPerOctave;
     const auto spectrumOf = [](const std::vector<float>& samples) {
         std::vector<double> strengths;
         for (int step = 0; step < kOctaves * kStepsPerOctave; ++step) {
-            const double hertz = 30 * std::exp2(1.0 * step / kStepsPerOctave);
+            const double hertz = 20 * std::exp2(1.0 * step / kStepsPerOctave);
             const std::complex turn = std::polar(1.0, 2 * std::numbers::pi * hertz / Audio::kRecordingRate);
-            std::complex<double> sum;
-            for (std::size_t i = 0; i < samples.size(); i += 2) sum = sum * turn + double{samples[i]};
-            strengths.push_back(std::abs(sum));
+            const double kept = std::exp(-2 * hertz / kStepsPerOctave / Audio::kRecordingRate);  // a band a step wide
+            std::complex<double> ringing;
+            double power = 0;
+            for (std::size_t i = 0; i < samples.size(); i += 2) {
+                ringing = ringing * turn * kept + samples[i] * (1 - kept);
+                power += std::norm(ringing);
+            }
+            strengths.push_back(power);
         }
         return strengths;
     };

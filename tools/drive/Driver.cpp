@@ -125,7 +125,7 @@ bool Driver::HasButton(const std::string& name) const {
 
 // A full-screen ad freezes the game's own tweens, and its buttons do not wait for them.
 bool Driver::IsIdle() const {
-    return UiQuery::IsInputOn() && (HasButton("CloseAd") || Tweens::CountPlaying(kBusyTweenId) == 0);
+    return UiQuery::IsInputOn() && (HasButton("CloseAd") || Tweens::CountMoving(kBusyTweenId) == 0);
 }
 
 std::string Driver::Status() const {
