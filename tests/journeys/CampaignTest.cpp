@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "content/bikes/BikeCatalog.h"
 #include "content/levels/Campaign.h"
@@ -7,6 +8,7 @@
 #include "gameplay/CheckPoint.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelSetting.h"
+#include "platform/render/Camera.h"
 #include "platform/spline/Spline.h"
 #include "support/GameTest.h"
 
@@ -72,6 +74,37 @@ TEST_P(CampaignRide, CanBeFinishedOnEveryOtherBike) {
         game.Level(scene, bike.name);
         EXPECT_NO_THROW(game.Ride()) << bike.name;
     }
+}
+
+TEST_P(CampaignRide, ShowsTheBikeAndEachLandingInTimeOnTheNarrowestScreen) {
+    constexpr std::size_t kWarningFrames = 40;
+    constexpr float kAspect = 4.0f / 3,
+                    kClearOfHud = 0.8f;  // of the height: the banner lies below, the progress bar above
+    Driver game({.dataDir = dataDir.Path(), .size = {1024, 768}});
+    game.Level(scene);
+    const Ref<BikeController> bike = LevelManager::Instance().currentBikeController;
+    const auto isShown = [](const Mat4& view, Vec3 point) {
+        const Vec4 clip = view * Vec4(point, 1);
+        return std::abs(clip.x) < clip.w && std::abs(clip.y) < kClearOfHud * clip.w;
+    };
+
+    std::vector<Mat4> flight;  // the view in each frame since the wheels left the ground
+    std::vector<int> bikeLostAt, blindLandingsAt;
+    game.onFrame.Add([&](double) {
+        if (HasFinished()) return;
+        const Mat4 view = Camera::Main()->Projection(kAspect) * Camera::Main()->View();
+        const Vec3 place = bike->body->Position();
+        const int metres = static_cast<int>(bike->PlayerPosOnSpline() * bike->spline->Length());
+        if (!isShown(view, place)) bikeLostAt.push_back(metres);
+        if (!bike->isGrounded()) return flight.push_back(view);
+        if (flight.size() >= kWarningFrames && !isShown(flight.end()[-kWarningFrames], place - kUp * 0.7f)) {
+            blindLandingsAt.push_back(metres);
+        }
+        flight.clear();
+    });
+    game.Ride();
+    EXPECT_THAT(bikeLostAt, testing::IsEmpty());
+    EXPECT_THAT(blindLandingsAt, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, CampaignRide, testing::ValuesIn(Campaign().begin(), Campaign().end()),

@@ -1,5 +1,7 @@
 #include "content/bikes/BikeEffects.h"
 
+#include "content/props/Effects.h"
+#include "content/screens/EveryFrame.h"
 #include "gameplay/BikeController.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/ParticleSystem.h"
@@ -44,13 +46,15 @@ ParticleSettings Exhaust() {
 ParticleSettings Flame() {
     return {.space = ParticleSpace::Local,
             .loop = true,
-            .rate = 190,
-            .maxParticles = 48,
+            .rate = 330,
+            .maxParticles = 80,
+            .area{0.15f, 0, 0},
             .direction = -kRight,
-            .spread = 5,
+            .spread = 3,
             .startLifetime = 0.24f,
             .startSpeed = 9,
-            .startSize = 0.58f,
+            .startSize = 0.55f,
+            .variation = 0.15f,
             .spin = 400,
             .sizeOverLife = Curve::Linear({{0, 0.35f}, {0.3f, 1}, {1, 0.15f}}),
             .colorOverLife = {{{0, Color::Hex(0xE8FCFF)},
@@ -72,6 +76,10 @@ void AddBikeEffects(BikeController& bike, const BikeGeometry& geometry) {
     bike.exhaustEffect = emitter("Exhaust", geometry.exhaust, Exhaust());
     bike.nitroEffect = emitter("Flame", geometry.exhaust, Flame());
     bike.nitroEffect->Object().SetActive(false);
+    body.Add<EveryFrame>([&bike, &body, wasCrashed = false]() mutable {
+        if (bike.crashed && !std::exchange(wasCrashed, true))
+            Instantiate(Effects::Wipeout(), body.Position(), kNoRotation);
+    });
 
     bike.engineAudio->clip = AudioClip::Find("Engine");
     bike.engineAudio->playWhenEnabled = true;

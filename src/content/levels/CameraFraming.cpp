@@ -5,6 +5,7 @@
 #include "gameplay/SceneDataHelper.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PostProcess.h"
 #include "platform/time/Time.h"
@@ -16,20 +17,20 @@ namespace {
 // From the look target: towards the viewer, up, and along the track.
 const Vec3 kRidingOffset{8.4f, 2.3f, -0.5f};
 const Vec3 kChaseOffset{12.2f, 3.0f, 0.8f};
-const Vec3 kWideOffset{11.5f, 3.6f, -3.4f};
+const Vec3 kWideOffset{11.5f, 4.0f, -3.0f};
 const Vec2 kRidingPlace{-0.4f, -0.14f};
-const Vec2 kChasePlace{0.08f, -0.16f};
-const Vec2 kWidePlace{-0.45f, -0.18f};
+const Vec2 kChasePlace{0.04f, -0.16f};
+const Vec2 kWidePlace{-0.34f, -0.18f};
 
 constexpr float kLookHeight = 0.6f;  // above the bike's body
-constexpr float kLookAhead = 14;     // to where a jump is likely to come down
+constexpr float kLookAhead = 18;     // to where a jump is likely to come down
 constexpr float kHop = 2;            // lower jumps leave the framing alone
-constexpr float kMaxAltitude = 14;
+constexpr float kMaxAltitude = 11;
 
 // For each metre of altitude. The camera sinks further than its target, so that a flying bike shows against the sky.
-constexpr float kTargetSink = 0.3f;
-const Vec3 kFlightOffset{0.42f, -0.36f, 0};
-const Vec2 kFlightPlace{0, 0.03f};
+constexpr float kTargetSink = 0.4f;
+const Vec3 kFlightOffset{0.46f, -0.2f, 0};
+const Vec2 kFlightPlace{0, 0.016f};
 
 float Approach(float value, float goal, float seconds) {
     return Lerp(value, goal, 1 - std::exp(-Time::Delta() / seconds));
@@ -65,7 +66,8 @@ void CameraFraming::OnLateUpdate() {
 void CameraFraming::Apply() {
     Object().SetLocalPosition(kUp * (kLookHeight - altitude_ * kTargetSink));
     const Vec3 offset = Lerp(Lerp(kRidingOffset, kChaseOffset, chase_), kWideOffset, wide_);
-    camera->followOffset = offset + kFlightOffset * altitude_;
+    const float narrowness = std::sqrt(Screen::CanvasSize().y / 1080);  // 1 at 16:9, and more where less fits across
+    camera->followOffset = offset * narrowness + kFlightOffset * altitude_;
     camera->screenPosition =
         Lerp(Lerp(kRidingPlace, kChasePlace, chase_), kWidePlace, wide_) + kFlightPlace * altitude_;
 }

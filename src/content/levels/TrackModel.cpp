@@ -30,6 +30,7 @@ const TrackStyle kStyles[] = {
 };
 
 const Paint kIce = 0x8FD6F2u, kIceGlint = 0xDDF6FFu, kIceDeep = 0x3F9FD8u;
+const Paint kKickerKerb = 0xFF8A1Eu;
 const Paint kCanopyTop = 0xC9CED6u, kCanopyBand = 0x1FA08Cu;
 
 /// The cliff's face: how far below the surface each stratum begins, how far it stands out there, and how light it is.
@@ -99,10 +100,6 @@ private:
         m.Use(paint).Face({Top(step.from, depth), Top(step.to, depth), track_.Point(step.to, bottom(step.to), depth),
                            track_.Point(step.from, bottom(step.from), depth)},
                           Across(step.from) * depth);
-    }
-
-    void Sides(Stretch step, float depth, Paint paint, const std::function<float(float)>& bottom) {
-        for (const float side : {-depth, depth}) Side(step, side, paint, bottom);
     }
 
     void Road() {
@@ -200,11 +197,14 @@ private:
         const Paint top = boarded ? style_.boards : kCanopyTop.Shade(piece_.surface == Surface::Canopy ? 1 : 0.72f);
         Steps(boarded ? 0.55f : 1, [&](Stretch step, int i) {
             Band(step, -kLane, kLane, top.Shade((i % 2 ? 0.9f : 1) + 0.06f * Noise(step.from, 1)));
-            Band(step, -kEdge, -kLane, kPaintWhite);
-            Band(step, kLane, kEdge, kPaintWhite);
-            Sides(step, kEdge, kPaintWhite, [&](float at) { return piece_.HeightAt(at) - 0.16f; });
-            Sides(step, kEdge - 0.04f, style_.panel.Shade(i % 4 < 2 ? 1 : 0.9f),
-                  [&](float at) { return Underside(at); });
+            const Paint kerb = piece_.shape == Shape::Kicker && i % 2 ? kKickerKerb : kPaintWhite;
+            Band(step, -kEdge, -kLane, kerb);
+            Band(step, kLane, kEdge, kerb);
+            const auto underside = [&](float at) { return Underside(at); };
+            const auto hem = [&](float at) { return piece_.HeightAt(at) - kKerbHeight; };
+            Side(step, -kEdge, kerb, hem);
+            Side(step, 0.04f - kEdge, style_.panel.Shade(i % 4 < 2 ? 1 : 0.86f).Glowing(kBounceLight), underside);
+            Side(step, kEdge, style_.panel, underside);
         });
         if (IsFirst()) StructureEnd(piece_.start + 0.01f, -1);
         if (IsLast()) StructureEnd(piece_.End() - 0.01f, 1);
@@ -227,7 +227,7 @@ private:
 
     /// Arrows up to a kicker's lip.
     void Chevrons() {
-        m.Use(kPaintWhite);
+        m.Use(kPaintWhite.Glowing(0.6f));
         for (float tip = piece_.End() - 0.3f; tip > std::max(piece_.start + 1.4f, piece_.End() - 3.5f); tip -= 1.2f) {
             for (const float side : {-1.6f, 1.6f}) {
                 m.Face({Top(tip, 0, 0.04f), Top(tip - 0.45f, 0, 0.04f), Top(tip - 1.25f, side, 0.04f),

@@ -168,9 +168,9 @@ void Furniture(MeshBuilder& m) {
     };
     m.Tinted(Lit, [&] {
         put(3.45f, 0, 0.42f, 0, Workbench);
-        put(3.45f, 2.25f, 0, 0, TrophyShelf);
+        put(5.3f, 1.95f, 0, 0, TrophyShelf);
         put(5.3f, 0, 0.4f, 0, ToolChest, 0x2F7BD9);
-        put(5.3f, 2.35f, 0.03f, 0, Poster, PosterDesign{"BIG AIR", 0xF0673A, 0xFFD98A, 0x3A2350});
+        put(12.2f, 2.3f, 0.03f, 0, Poster, PosterDesign{"BIG AIR", 0xF0673A, 0xFFD98A, 0x3A2350});
         put(6.95f, 0, 0.3f, 0, Lockers);
         put(6.6f, 2.6f, 0.1f, 0, HungWheel, 0xFFC933);
         put(7.5f, 2.6f, 0.1f, 0, HungWheel, 0xD8352F);
@@ -275,7 +275,7 @@ Light& Build(SceneObject& root) {
                                      .fogHalf = 140});
 
     SceneObject& lamp = root.AddChild("Lamp");
-    lamp.SetEuler({42, 200, 0});
+    lamp.SetEuler({42, 178, 0});
     Light& light = lamp.Add<Light>();
     light.shadowDistance = 14;
     return light;

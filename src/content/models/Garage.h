@@ -10,7 +10,7 @@ namespace Garage {
 // Where the models stand, and how far the rider is turned about y from facing +x, in degrees.
 inline const Vec3 kBikeSpot{0, 0.14f, 0};
 inline const Vec3 kRiderSpot{2.15f, 0.14f, -1.1f};
-inline constexpr float kRiderYaw = 264;
+inline constexpr float kRiderYaw = 258;
 
 /// Builds the room and its air under `root`, and returns the light that casts its shadows.
 Light& Build(SceneObject& root);

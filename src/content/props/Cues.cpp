@@ -50,23 +50,24 @@ TextureRef HazardStripes() {
 
 /// A ribbon of moving hazard stripes under the top of the HUD, which pops up and leaves by itself.
 void ShowAlert(const std::string& text) {
-    const Vec2 size{720, 120};
+    const Vec2 size{680, 104};
     SceneObject& canvas = Canvas::Create("Alert", -1).Object();
     auto& group = canvas.Add<UiGroup>();
     group.blocksTouches = false;
     group.After(2.2, Bind(canvas, &SceneObject::Destroy));
 
-    SceneObject& ribbon = UiRect::Create(canvas, "Ribbon", RectDef::At(Anchor::Top, {0, -170}, size)).Object();
+    // Over the ad banner: at the top it would hide the very thing that it warns of.
+    SceneObject& ribbon = UiRect::Create(canvas, "Ribbon", RectDef::At(Anchor::Bottom, {0, 120}, size)).Object();
     auto& stripes = ribbon.Add<UiImage>(BoxStyle{.radius = 22});
     stripes.texture = HazardStripes();
     stripes.uvRect.width = size.x / size.y;
     ribbon.Add<ScrollEffect>().x = -1.5f;
 
-    SceneObject& plate = UiRect::Create(ribbon, "Plate", RectDef::At(Anchor::Fill, {0, 0}, {-150, -28})).Object();
+    SceneObject& plate = UiRect::Create(ribbon, "Plate", RectDef::At(Anchor::Fill, {0, 0}, {-130, -24})).Object();
     plate.Add<UiImage>(BoxStyle{.top = kDanger.color, .bottom = kDanger.color.Shade(0.75f), .radius = 16});
     UiRect::Create(plate, "Text", RectDef::At(Anchor::Fill, {0, 0}, {-30, 0}))
         .Object()
-        .Add<UiText>(text, TextStyle{.size = 64, .outline = 4});
+        .Add<UiText>(text, TextStyle{.size = 58, .outline = 4});
     ribbon.SetLocalScale(Vec3(0.2f));
     Tweens::Scale(ribbon, 1, 0.25f).SetEase(Ease::OutBack);
 }

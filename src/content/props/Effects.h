@@ -15,6 +15,8 @@ Template CoinBlast();
 Template Explosion();
 /// Splinters and dust of that colour.
 Template Debris(Color color);
+/// Dust and stars, where a ride comes to grief.
+Template Wipeout();
 /// A plume of spray.
 Template Splash();
 

@@ -34,8 +34,8 @@ struct View {
 };
 
 const View kMainView{{1.0f, 1.6f, 7.1f}, {0.82f, 1.2f, 0}};
-const View kBikeView{Garage::kBikeSpot + Vec3(0, 2.1f, 5.0f), Garage::kBikeSpot + Vec3(0, 0.6f, 0)};
-const View kRiderView{Garage::kRiderSpot + Vec3(-1.7f, 1.3f, 6.3f), Garage::kRiderSpot + Vec3(0, 1.17f, 0)};
+const View kBikeView{Garage::kBikeSpot + Vec3(0, 2.25f, 5.25f), Garage::kBikeSpot + Vec3(0, 0.7f, 0)};
+const View kRiderView{Garage::kRiderSpot + Vec3(-3.1f, 1.3f, 5.7f), Garage::kRiderSpot + Vec3(0, 1.17f, 0)};
 
 /// 1 on a wide screen, and more on a tall one.
 float CanvasStretch() {
@@ -184,13 +184,13 @@ HomeUI& AddCelebration(SceneObject& root) {
     return display;
 }
 
-/// The rider leaves the stage to the bike's view, where the screen's title would hide the helmet.
-void ClearBikeView(SceneObject& riders, const SceneDataHelper& data) {
+/// Shrinks `models` away while the other kind has the stage, where they would stand behind the screen's title or
+/// buttons.
+void MakeWayFor(Ref<VirtualCamera> view, SceneObject& models, const CameraDirector& director) {
     constexpr float kSeconds = 0.35f;
-    const CameraDirector& director = *data.mainCamera->Object().Get<CameraDirector>();
-    riders.Add<EveryFrame>([&riders, &director, bikeView = data.vCamBike, shown = 1.0f]() mutable {
-        shown = MoveTowards(shown, director.ActiveCamera() != bikeView, Time::Delta() / kSeconds);
-        riders.SetLocalScale(Vec3(std::max(Eased(Ease::OutBack, shown), 1e-3f)));
+    models.Add<EveryFrame>([view, &models, &director, shown = 1.0f]() mutable {
+        shown = MoveTowards(shown, director.ActiveCamera() != view, Time::Delta() / kSeconds);
+        models.SetLocalScale(Vec3(std::max(Eased(Ease::OutBack, shown), 1e-3f)));
     });
 }
 
@@ -206,8 +206,11 @@ void BuildHome() {
     for (const BikeSpec& row : BikeCatalog::All()) data.bikesHome.emplace_back(AddBike(bikes, row));
     SceneObject& riders = root.AddChild("Riders", Garage::kRiderSpot);
     riders.SetEuler({0, Garage::kRiderYaw, 0});
-    ClearBikeView(riders, data);
     for (const RiderSpec& row : RiderCatalog::All()) data.charHome.emplace_back(AddRider(riders, row));
+
+    const CameraDirector& director = *data.mainCamera->Object().Get<CameraDirector>();
+    MakeWayFor(data.vCamBike, riders, director);
+    MakeWayFor(data.vCamChar, bikes, director);
 }
 
 }  // namespace

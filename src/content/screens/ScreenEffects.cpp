@@ -139,9 +139,9 @@ void BuildConfetti(SceneObject& root) {
 void AddScreenEffects(ScreenSet& screens) {
     ZorvGame::Ultilities::GUIManager& gui = screens.gui;
     // The race's own flashes lie under its HUD.
-    gui.coinEffect = AddFlash(screens.roots.fade, {"CoinFlash", "Flash", Color::Hex(0xFFF0A8, 0.35f), 90, 0.3f});
-    gui.nitroEffect = AddFlash(screens.roots.fade, {"NitroFlash", "Nitro", Palette::kCyan.WithAlpha(0.55f), 200, 1.5f},
-                               AddSpeedLines);
+    gui.coinEffect = AddFlash(screens.roots.fade, {"CoinFlash", "Flash", Color::Hex(0xFFFAD8, 0.3f), 70, 0.3f});
+    gui.nitroEffect =
+        AddFlash(screens.roots.fade, {"NitroFlash", "Nitro", Color::Hex(0xB8F0FF, 0.5f), 130, 1.5f}, AddSpeedLines);
     gui.redWarningEffect =
         AddFlash(screens.roots.effects, {"RedFlash", "Flash", Palette::kRed.WithAlpha(0.8f), 240, 0.6f});
 

@@ -162,8 +162,8 @@ ButtonParts Ui::Pedal(const ButtonDef& def) const {
 
     root->Add<StateLook>(parts.button, [face = Ref(face), color = def.color](ButtonState state) {
         const bool isHeld = state == ButtonState::Pressed;
-        face->style.top = Lighter(color, isHeld ? 0.4f : 0.05f).WithAlpha(isHeld ? 1 : 0.6f);
-        face->style.bottom = Darker(color, isHeld ? 0 : 0.35f).WithAlpha(isHeld ? 1 : 0.6f);
+        face->style.top = Lighter(color, isHeld ? 0.4f : 0.05f).WithAlpha(isHeld ? 1 : 0.68f);
+        face->style.bottom = Darker(color, isHeld ? 0 : 0.35f).WithAlpha(isHeld ? 1 : 0.68f);
         face->style.outlineColor = kWhite.WithAlpha(isHeld ? 1 : 0.8f);
         face->Object().SetLocalScale(Vec3(isHeld ? 0.92f : 1));
     });
