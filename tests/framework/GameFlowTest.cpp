@@ -205,7 +205,7 @@ TEST_F(GameFlow, AListOpensScrolledToTheHighestLevel) {
     game.Home();
     game.Run("tap LetsRace\nwait 2\ntap LetsRace\nwait 3");
     GUIManager& gui = GUIManager::Instance();
-    gui.levelScrollRect->content->SetSize({5000, 600});  // five cards fit without scrolling
+    gui.levelScrollRect->Object().Get<UiRect>()->SetSize({600, 600});  // or all five cards would fit in view
     const struct {
         int cards, highest;
         float position;
