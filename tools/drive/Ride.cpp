@@ -7,6 +7,7 @@
 #include "gameplay/BikeController.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/TagsAndLayers.h"
+#include "platform/time/Time.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/UiControls.h"
 
@@ -71,9 +72,10 @@ void Driver::Ride(std::vector<RideHint> hints, float toShare) {
     const auto fail = [&](const char* what) {
         Press(*this, {});
         throw RideError(fmt::format("{} after {:.1f} s {}; near:{}", what, LevelManager::Instance().levelTime,
-                                     rider.Report(), Surroundings(*bike)));
+                                    rider.Report(), Surroundings(*bike)));
     };
 
+    double lastGameTimeAt = Time::RealNow();
     for (const Pedal* asked = nullptr; !bike->crashed && bike->PlayerPosOnSpline() < toShare; Frame()) {
         TestRider::Controls controls = rider.Decide(*bike);
         const Pedal* const askedBefore = std::exchange(asked, PedalAskedFor());
@@ -81,6 +83,8 @@ void Driver::Ride(std::vector<RideHint> hints, float toShare) {
         if (asked && askedBefore) controls.*asked->wanted = true;  // a tutorial waits for a fresh press
         Press(*this, controls);
         if (rider.SecondsStuck() > kPatience) fail("stuck");
+        if (Time::Delta() > 0) lastGameTimeAt = Time::RealNow();
+        if (Time::RealNow() - lastGameTimeAt > kPatience) fail("held up by a pause or an ad");
     }
     Press(*this, {});
     if (bike->crashed && !GameManager::Instance().finish) fail("crashed");
