@@ -24,13 +24,27 @@ const Vec2 kWidePlace{-0.34f, -0.18f};
 
 constexpr float kLookHeight = 0.6f;  // above the bike's body
 constexpr float kLookAhead = 18;     // to where a jump is likely to come down
-constexpr float kHop = 2;            // lower jumps leave the framing alone
-constexpr float kMaxAltitude = 11;
+constexpr float kHop = 1.2f;         // lower jumps leave the framing alone
+constexpr float kMaxAltitude = 15;
 
-// For each metre of altitude. The camera sinks further than its target, so that a flying bike shows against the sky.
-constexpr float kTargetSink = 0.4f;
-const Vec3 kFlightOffset{0.46f, -0.2f, 0};
-const Vec2 kFlightPlace{0, 0.016f};
+// For each metre of altitude. The camera sinks with its target, so that a flying bike shows against the sky.
+constexpr float kTargetSink = 0.47f;
+const Vec2 kFlightPlace{0, 0.006f};
+constexpr float kLeastEyeHeight = 2.6f;  // over the track beside it: any lower and a downhill is seen edge on
+
+/// Grows ever faster, as the highest jumps need the most room under the bike.
+float Retreat(float altitude) {
+    return altitude * (0.36f + 0.022f * altitude);
+}
+
+/// Height over the likely landing. Land that falls away ahead counts fully only in flight, or a ride downhill would be
+/// spent looking at the ground.
+float Altitude(const Track& track, float distance, float height) {
+    constexpr float kFallPerMetreOfAir = 3;
+    const float air = std::max(0.0f, height - track.HeightAt(distance));
+    const float fall = track.HeightAt(distance) - track.HeightAt(distance + kLookAhead);
+    return air + std::clamp(fall, 0.0f, kFallPerMetreOfAir * air) - kHop;
+}
 
 float Approach(float value, float goal, float seconds) {
     return Lerp(value, goal, 1 - std::exp(-Time::Delta() / seconds));
@@ -54,8 +68,7 @@ float BikeDistance() {
 
 void CameraFraming::OnLateUpdate() {
     const float distance = BikeDistance();
-    const float landing = std::min(track->HeightAt(distance), track->HeightAt(distance + kLookAhead));
-    const float altitude = distance > 0 ? Object().Parent()->Position().y - landing - kHop : 0;
+    const float altitude = distance > 0 ? Altitude(*track, distance, Object().Parent()->Position().y) : 0;
     const auto isHere = [distance](Stretch stretch) { return stretch.Contains(distance); };
     altitude_ = Approach(altitude_, std::clamp(altitude, 0.0f, kMaxAltitude), 0.3f);
     chase_ = Approach(chase_, std::ranges::any_of(chases, isHere), 0.6f);
@@ -67,7 +80,9 @@ void CameraFraming::Apply() {
     Object().SetLocalPosition(kUp * (kLookHeight - altitude_ * kTargetSink));
     const Vec3 offset = Lerp(Lerp(kRidingOffset, kChaseOffset, chase_), kWideOffset, wide_);
     const float narrowness = std::sqrt(Screen::CanvasSize().y / 1080);  // 1 at 16:9, and more where less fits across
-    camera->followOffset = offset * narrowness + kFlightOffset * altitude_;
+    camera->followOffset = offset * narrowness + kRight * Retreat(altitude_);
+    const float lowest = track->HeightAt(BikeDistance()) + kLeastEyeHeight - Object().Position().y;
+    camera->followOffset.y = std::max(camera->followOffset.y, lowest);
     camera->screenPosition =
         Lerp(Lerp(kRidingPlace, kChasePlace, chase_), kWidePlace, wide_) + kFlightPlace * altitude_;
 }
