@@ -16,5 +16,6 @@ void main() {
     float away = 1.0 - dot(direction, toGlow);
     float halo = 0.75 / (1.0 + away * 45.0);
     float disc = clamp((0.0016 - away) * 6000.0, 0.0, 1.0);
-    pixel = vec4(mix(color, glow.rgb + disc * 0.2, max(halo, disc) * glow.a), 1.0);
+    float aboveHaze = clamp(direction.y * 25.0, 0.0, 1.0);
+    pixel = vec4(mix(color, glow.rgb + disc * 0.2, max(halo, disc) * aboveHaze * glow.a), 1.0);
 }

@@ -49,16 +49,15 @@ void SetItem(const Gl::Program& program, const DrawItem& item) {
 }  // namespace
 
 void ScenePass::Draw(const SceneView& view, const RenderTarget& target, RenderStats& stats) {
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     if (view.toShadowClip) DrawShadowMap(view, stats);
 
     target.Bind();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawSky(view);
+    glEnable(GL_DEPTH_TEST);
     DrawItems(view, view.opaque, stats);
     glDepthMask(GL_FALSE);
-    DrawSky(view);  // after the meshes, so that only the pixels left over are shaded
     glEnable(GL_BLEND);
     DrawItems(view, view.blended, stats);
 }
@@ -67,6 +66,7 @@ void ScenePass::DrawShadowMap(const SceneView& view, RenderStats& stats) {
     if (!shadowMap_) shadowMap_.emplace(RenderTarget::Kind::ShadowMap, Vec2i(SceneView::kShadowMapSize));
     shadowMap_->Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
     depth_.Use();
     for (const DrawItem& item : view.casters) {
         SetCulling(item);
@@ -94,8 +94,12 @@ void ScenePass::DrawItems(const SceneView& view, const std::vector<DrawItem>& it
     }
 }
 
+/// Clears the target, and paints only what is above the horizon.
 void ScenePass::DrawSky(const SceneView& view) const {
     const Atmosphere& air = view.air;
+    glClearColor(air.horizon.r, air.horizon.g, air.horizon.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     sky_.Use();
