@@ -9,14 +9,12 @@
 #include "platform/render/MeshBuilder.h"
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
-    : vertices_(std::move(vertices)), indices_(std::move(indices)) {
-    Measure();
-}
+    : vertices_(std::move(vertices)), indices_(std::move(indices)) {}
 
 MeshRef Mesh::Deferred(Recipe recipe, std::optional<Bounds> bounds) {
     const std::shared_ptr<Mesh> mesh(new Mesh);
     mesh->recipe_ = std::move(recipe);
-    mesh->bounds_ = bounds;
+    mesh->promisedBounds_ = bounds;
     return mesh;
 }
 
@@ -36,41 +34,44 @@ const std::vector<std::uint32_t>& Mesh::Indices() const {
     return indices_;
 }
 
+int Mesh::TriangleCount() const {
+    return Measured().indexCount / 3;
+}
+
 const Bounds& Mesh::GetBounds() const {
-    if (!bounds_) Model();
-    return *bounds_;
+    return promisedBounds_ && !measures_ ? *promisedBounds_ : Measured().bounds;
 }
 
 bool Mesh::IsGlossy() const {
-    Model();
-    return glossy_;
+    return Measured().glossy;
 }
 
 void Mesh::Draw() const {
-    if (Indices().empty()) return;
+    const Measures& measures = Measured();
+    if (measures.indexCount == 0) return;
     if (!vertexArray_) Upload();
     glBindVertexArray(vertexArray_);
-    glDrawRangeElements(GL_TRIANGLES, 0, vertices_.size() - 1, indices_.size(), GL_UNSIGNED_INT, nullptr);
+    glDrawRangeElements(GL_TRIANGLES, 0, measures.vertexCount - 1, measures.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 void Mesh::Model() const {
-    if (!recipe_) return;
+    if (!recipe_ || !vertices_.empty()) return;
     MeshBuilder builder;
     recipe_(builder);
-    recipe_ = nullptr;
     vertices_ = std::move(builder.vertices_);
     indices_ = std::move(builder.indices_);
-    Measure();
 }
 
-void Mesh::Measure() const {
+const Mesh::Measures& Mesh::Measured() const {
+    if (measures_) return *measures_;
+    Model();
     const Vec3 first = vertices_.empty() ? Vec3(0) : vertices_.front().position;
-    Bounds bounds{first, first};
+    Measures measures{{first, first}, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size())};
     for (const Vertex& vertex : vertices_) {
-        bounds = {glm::min(bounds.low, vertex.position), glm::max(bounds.high, vertex.position)};
-        glossy_ |= vertex.gloss > 0;
+        measures.bounds = {glm::min(measures.bounds.low, vertex.position), glm::max(measures.bounds.high, vertex.position)};
+        measures.glossy |= vertex.gloss > 0;
     }
-    bounds_ = bounds;
+    return measures_.emplace(measures);
 }
 
 void Mesh::Upload() const {
@@ -86,4 +87,7 @@ void Mesh::Upload() const {
                                         {3, GL_FLOAT, offsetof(Vertex, normal)},
                                         {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
                                         {4, GL_UNSIGNED_BYTE, offsetof(Vertex, gloss)}});
+    if (!recipe_) return;
+    vertices_ = std::vector<Vertex>();
+    indices_ = std::vector<std::uint32_t>();
 }

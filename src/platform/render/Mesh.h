@@ -38,14 +38,15 @@ public:
 
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
     /// A mesh that is modelled only when first needed, so a run that draws nothing does not pay for it. The recipe
-    /// must capture by value. Given `bounds`, it is not modelled until it comes into view.
+    /// must capture by value. Given `bounds`, it is not modelled until it comes into view. Once drawn it keeps no copy
+    /// of what the device holds, and is modelled afresh if its vertices are asked for.
     static MeshRef Deferred(Recipe recipe, std::optional<Bounds> bounds = {});
     ~Mesh();
     Mesh(const Mesh&) = delete;
 
     const std::vector<Vertex>& Vertices() const;
     const std::vector<std::uint32_t>& Indices() const;
-    int TriangleCount() const { return static_cast<int>(Indices().size() / 3); }
+    int TriangleCount() const;
     const Bounds& GetBounds() const;
     /// Whether any of its paint shines. Such a mesh is lit pixel by pixel, which costs about twice as much.
     bool IsGlossy() const;
@@ -54,16 +55,22 @@ public:
     void Draw() const;
 
 private:
+    struct Measures {
+        Bounds bounds;
+        int vertexCount = 0, indexCount = 0;
+        bool glossy = false;
+    };
+
     Mesh() = default;
     void Model() const;
-    void Measure() const;
+    const Measures& Measured() const;
     void Upload() const;
 
-    mutable Recipe recipe_;
+    Recipe recipe_;
+    std::optional<Bounds> promisedBounds_;
     mutable std::vector<Vertex> vertices_;
     mutable std::vector<std::uint32_t> indices_;
-    mutable std::optional<Bounds> bounds_;
-    mutable bool glossy_ = false;
+    mutable std::optional<Measures> measures_;
     mutable unsigned vertexArray_ = 0;
     mutable std::array<unsigned, 2> buffers_{};
 };

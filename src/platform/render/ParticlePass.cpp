@@ -3,7 +3,6 @@
 #include "platform/render/ColorBytes.h"
 #include "platform/render/Display.h"
 #include "platform/render/Live.h"
-#include "platform/render/ParticleAtlas.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -73,6 +72,7 @@ ParticlePass::~ParticlePass() {
 }
 
 void ParticlePass::DrawInWorld(const SceneView& view, RenderStats& stats) {
+    atlas_->Bind();  // paints it with the run's first scene, and not at the first puff of dust
     std::vector<const ParticleSystem*> systems = SystemsToDraw(false);
     std::ranges::stable_sort(systems, std::greater(), [&](const ParticleSystem* system) {
         return glm::distance(view.eye, system->Object().Position());
@@ -105,7 +105,6 @@ void ParticlePass::Add(const ParticleSystem& system, Quat viewer) {
 
 void ParticlePass::Flush(const Mat4& toClip, RenderStats& stats) {
     if (corners_.empty()) return;
-    if (!atlas_) atlas_ = Texture::FromImage(ParticleAtlas::Paint());
     atlas_->Bind();
     program_.Use();
     program_.Set("toClip", toClip);

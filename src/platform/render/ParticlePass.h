@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Gl.h"
+#include "platform/render/ParticleAtlas.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneView.h"
@@ -37,7 +38,7 @@ private:
     void Flush(const Mat4& toClip, RenderStats& stats);
 
     Gl::Program program_{"particle"};
-    TextureRef atlas_;
+    const TextureRef atlas_ = Texture::Deferred(ParticleAtlas::Paint);
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     std::vector<Corner> corners_;

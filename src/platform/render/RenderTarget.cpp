@@ -11,9 +11,10 @@ constexpr int kSamples = 4;  // every OpenGL ES 3 device has as many
 }  // namespace
 
 RenderTarget::RenderTarget(Kind kind, Vec2i size) : size_(size) {
-    glGenFramebuffers(1, &framebuffer_);
+    if (kind != Kind::Window) glGenFramebuffers(1, &framebuffer_);
     Bind();
     switch (kind) {
+        case Kind::Window: return;
         case Kind::Picture: AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8); break;
         case Kind::Scene:
             AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8);
@@ -45,12 +46,10 @@ void RenderTarget::BindTexture() const {
     glBindTexture(GL_TEXTURE_2D, texture_);
 }
 
-void RenderTarget::CopyTo(const RenderTarget& picture) const {
-    CopyTo(picture.framebuffer_);
-}
-
-void RenderTarget::CopyToWindow() const {
-    CopyTo(0);
+void RenderTarget::CopyTo(const RenderTarget& other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Image RenderTarget::Read() const {
@@ -80,10 +79,4 @@ void RenderTarget::AttachSamples(GLenum attachment, GLenum format) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size_.x, size_.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-}
-
-void RenderTarget::CopyTo(GLuint framebuffer) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

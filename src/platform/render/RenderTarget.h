@@ -3,10 +3,11 @@
 #include "platform/render/Gl.h"
 #include "platform/render/Image.h"
 
-/// Something off the screen to draw into.
+/// Something to draw into.
 class RenderTarget {
 public:
     enum class Kind {
+        Window,     ///< what `Display::Swap` shows
         Picture,    ///< colour that a later pass can read
         Scene,      ///< multisampled colour and depth
         ShadowMap,  ///< depth that a later pass can compare with
@@ -21,16 +22,14 @@ public:
     /// Makes it the target, and the viewport.
     void Bind() const;
     void BindTexture() const;
-    /// Copies its colour, samples merged, to a picture of the same size.
-    void CopyTo(const RenderTarget& picture) const;
-    void CopyToWindow() const;
+    /// Copies its colour to a target of the same size. Samples are merged, which can be done only into a picture.
+    void CopyTo(const RenderTarget& other) const;
     /// Of a picture. It comes out opaque.
     Image Read() const;
 
 private:
     void AttachTexture(GLenum attachment, GLenum format);
     void AttachSamples(GLenum attachment, GLenum format);
-    void CopyTo(GLuint framebuffer) const;
 
     Vec2i size_;
     GLuint framebuffer_ = 0;

@@ -29,20 +29,24 @@ void ResetDevice() {
 class Painter {
 public:
     /// Without a camera the overlay is drawn on black.
-    const RenderTarget& Draw(const Camera* camera, Vec2i size, bool withOverlay) {
+    void Draw(const Camera* camera, const RenderTarget& target, bool withOverlay) {
         stats_ = {};
-        const RenderTarget& picture = Sized(picture_, RenderTarget::Kind::Picture, size);
         ResetDevice();
         if (camera) {
-            DrawScene(*camera, picture);
+            ApplyEffects(DrawScene(*camera, target.Size()), target);
         } else {
-            picture.Bind();
+            target.Bind();
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        if (withOverlay) DrawOverlay(picture);
+        if (withOverlay) DrawOverlay(target);
         ResetDevice();
-        return picture;
+    }
+
+    Image Capture(const Camera* camera, Vec2i size, bool withOverlay) {
+        const RenderTarget picture(RenderTarget::Kind::Picture, size);
+        Draw(camera, picture, withOverlay);
+        return picture.Read();
     }
 
 private:
@@ -51,28 +55,30 @@ private:
         return *target;
     }
 
-    void DrawScene(const Camera& camera, const RenderTarget& picture) {
-        const Vec2i size = picture.Size();
+    const RenderTarget& DrawScene(const Camera& camera, Vec2i size) {
         const RenderTarget& samples = Sized(samples_, RenderTarget::Kind::Scene, size);
+        const RenderTarget& merged = Sized(merged_, RenderTarget::Kind::Picture, size);
         const SceneView view(camera, static_cast<float>(size.x) / size.y);
         scene_.Draw(view, samples, stats_);
         particles_.DrawInWorld(view, stats_);
         ResetDevice();
+        samples.CopyTo(merged);
+        return merged;
+    }
 
+    void ApplyEffects(const RenderTarget& scene, const RenderTarget& target) const {
         const PostProcess* effects = Live<PostProcess>::Latest();
-        if (!effects || !effects->colorFringe) return samples.CopyTo(picture);
-        const RenderTarget& sharp = Sized(beforeEffects_, RenderTarget::Kind::Picture, size);
-        samples.CopyTo(sharp);
-        picture.Bind();
-        sharp.BindTexture();
+        if (!effects || !effects->colorFringe) return scene.CopyTo(target);
+        target.Bind();
+        scene.BindTexture();
         fringe_.Use();
         fringe_.Set("strength", effects->fringeStrength);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
-    void DrawOverlay(const RenderTarget& picture) {
-        picture.Bind();
-        if (const auto& overlay = PerRun<RenderState>().overlay) overlay(picture.Size());
+    void DrawOverlay(const RenderTarget& target) {
+        target.Bind();
+        if (const auto& overlay = PerRun<RenderState>().overlay) overlay(target.Size());
         ResetDevice();
         particles_.DrawOverUi(Screen::CanvasSize(), stats_);
     }
@@ -81,30 +87,31 @@ private:
     ScenePass scene_;
     ParticlePass particles_;
     Gl::Program fringe_{"fringe"};
-    std::optional<RenderTarget> samples_, beforeEffects_, picture_;
+    std::optional<RenderTarget> samples_, merged_;
 };
 
-const RenderTarget& DrawScreen() {
+void RunPreparations() {
     for (const Action& prepare : std::exchange(PerRun<RenderState>().preparations, {}))
         Engine::Guard("picture", prepare);
-    return PerRun<Painter>().Draw(Camera::Main().Get(), Screen::Size(), true);
 }
 
 }  // namespace
 
 void Renderer::DrawFrame() {
-    DrawScreen().CopyToWindow();
+    RunPreparations();
+    PerRun<Painter>().Draw(Camera::Main().Get(), {RenderTarget::Kind::Window, Screen::Size()}, true);
 }
 
 Image Renderer::Capture() {
     Display::OpenOffscreen();
-    return DrawScreen().Read();
+    RunPreparations();
+    return PerRun<Painter>().Capture(Camera::Main().Get(), Screen::Size(), true);
 }
 
 Image Renderer::Capture(const Camera& camera, Vec2i size) {
     Display::OpenOffscreen();
     const bool withOverlay = std::ranges::any_of(camera.stack, [](const Ref<Camera>& over) { return bool(over); });
-    return PerRun<Painter>().Draw(&camera, size, withOverlay).Read();
+    return PerRun<Painter>().Capture(&camera, size, withOverlay);
 }
 
 void Renderer::BeforeNextPicture(Action work) {

@@ -16,11 +16,19 @@ public:
 
     /// To the nearest edge; negative inside.
     float Distance(Vec2 point) const;
+    /// The distances of a grid of points, row by row from `first` up, but none further from 0 than `reach`. This is much
+    /// faster than asking for each.
+    std::vector<float> Distances(Vec2 first, float step, Vec2i count, float reach) const;
 
 private:
     struct Edge {
         Vec2 from, span;
         float inverseSquare;  ///< of its length
+
+        float SquareDistance(Vec2 point) const;
+        /// 1 or −1 when it passes to the right of the point, upwards or downwards; else 0.
+        int Winding(Vec2 point) const;
+        bool Spans(float y) const { return (y - from.y >= 0) != (y - from.y >= span.y); }
     };
     std::vector<Edge> edges_;
     Vec2 pen_{0};

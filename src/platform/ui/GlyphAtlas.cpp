@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include "platform/render/ColorBytes.h"
+
 Vec2 GlyphAtlas::Origin(const Glyph& glyph) {
     if (const auto found = origins_.find(&glyph); found != origins_.end()) return found->second;
 
@@ -9,12 +11,8 @@ Vec2 GlyphAtlas::Origin(const Glyph& glyph) {
     const Vec2 lowest = Vec2(glyph.bounds.x, glyph.bounds.y) - margin;
     const Vec2i size(glm::ceil((Vec2(glyph.bounds.width, glyph.bounds.height) + 2 * margin) * kEm));
     Patch& patch = patches_.emplace_back(Reserve(size), size);
-    const Contour contour = Font::ContourOf(glyph);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const float distance = contour.Distance(lowest + (Vec2(x, y) + 0.5f) / kEm);
-            patch.texels.push_back(std::lround(255 * Clamp01(0.5f - distance / (2 * kReach))));
-        }
+    for (const float distance : Font::ContourOf(glyph).Distances(lowest + 0.5f / kEm, 1 / kEm, size, kReach)) {
+        patch.texels.push_back(ToByte(0.5f - distance / (2 * kReach)));
     }
     return origins_[&glyph] = Vec2(patch.corner) - lowest * kEm;
 }
