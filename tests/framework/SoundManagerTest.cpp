@@ -83,6 +83,22 @@ TEST_F(SoundManagerTest, AStoppedSoundsTimerDoesNotTakeAwayTheNextUseOfItsObject
     EXPECT_EQ(sound.pool.IdleCount(), 0);
 }
 
+TEST_F(SoundManagerTest, ALongClipThatLoopsComesRoundOnTime) {
+    Audio::StartRecording();
+    const AudioClip music = AudioClip::Find("Music_01");
+    MakeManager().PlaySound(music, AudioSetting::Loop, 1);
+    Advance(music.Length() + 4);
+    const std::vector<float> heard = Audio::TakeRecording();
+    const auto loudnessAt = [&](double second) {
+        const auto first = heard.begin() + 2 * std::lround(second * Audio::kRecordingRate);
+        return Loudness({first, first + Audio::kRecordingRate / 10});
+    };
+    for (const double second : {0.3, 1.1, 2.4, 3.2}) {
+        EXPECT_GT(loudnessAt(second), -60);
+        EXPECT_NEAR(loudnessAt(music.Length() + second), loudnessAt(second), 0.1) << second;
+    }
+}
+
 TEST_F(SoundManagerTest, TracksAlternateAndOneStopEndsTheMusicHoweverOftenItWasStarted) {
     Audio::StartRecording();
     SoundManager& sound = MakeManager();

@@ -15,7 +15,6 @@
 #include "drive/Driver.h"
 #include "framework/GUIManager.h"
 #include "gameplay/LevelManager.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
@@ -69,13 +68,11 @@ double Mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
 }
 
-/// Shows every so many frames while the game is played, with its sound mixed.
+/// Shows every so many frames while the game is played.
 Figures Shown(Driver& driver, int every, const Action& play) {
     MsToShow();
-    Audio::StartRecording();
     std::vector<double> frames, triangles;
     driver.onFrame = [&](double seconds) {
-        Audio::TakeRecording();
         if (Time::Frame() % every != 0) return;
         frames.push_back(seconds * 1000 + MsToShow());
         triangles.push_back(Renderer::Stats().triangles);
@@ -148,7 +145,7 @@ int PrintFigures(const std::string& measure, const std::string& subject) try {
     Log::Redirect([](Log::Level, std::string_view) {});
     Display::OpenWindow({.title = measure});
     const TempDir dataDir;
-    Driver driver({.dataDir = dataDir.Path(), .size = Display::DrawableSize()});
+    Driver driver({.dataDir = dataDir.Path(), .size = Display::DrawableSize(), .playSound = true});
     for (const auto& [name, value] : kMeasures.at(measure)(driver, subject)) fmt::print("{} {}\n", name, value);
     driver.onFrame = {};
     return 0;
@@ -189,6 +186,7 @@ void Add(const std::string& measure, const std::string& subject = {}) {
 int main(int argc, char** argv) {
     if (argc == 4 && argv[1] == std::string_view("--alone")) return PrintFigures(argv[2], argv[3]);
 
+    setenv("ALSOFT_DRIVERS", "null", false);  // the sound is mixed as ever, but nobody has to hear it
     Add("Size");
     Add("FirstPicture");
     for (const auto& [screen, script] : kScreens) Add("Menu", screen);

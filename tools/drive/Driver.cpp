@@ -58,7 +58,8 @@ void Driver::StartEngine(double wallClock) {
                                                      .dataDir = options_.dataDir,
                                                      .screenSize = options_.size,
                                                      .seed = options_.seed,
-                                                     .wallClockStart = wallClock});
+                                                     .wallClockStart = wallClock,
+                                                     .playSound = options_.playSound});
     launched_ = false;
     held_.clear();
     RegisterContent();

@@ -26,6 +26,7 @@ struct DriverOptions {
     int fps = 60;
     Vec2i size{1280, 720};
     std::uint64_t seed = 1;
+    bool playSound = false;
 };
 
 /// Both points are in metres from the bike: along the track, up, and towards the side that the player sees.

@@ -56,7 +56,8 @@ public:
           piece_(piece),
           chunk_(chunk),
           look_(LookOf(theme)),
-          style_(kStyles[static_cast<int>(theme)]) {}
+          style_(kStyles[static_cast<int>(theme)]),
+          inSea_(theme == LEVELTHEME::Port) {}
 
     void Model() {
         Steps(2, [&](Stretch step, int) { Cliff(step); });
@@ -156,12 +157,31 @@ private:
         }
     }
 
+    /// The height from which down the cliff is hidden there, by the sea or by the land in front of it.
+    float Footing(float distance) const {
+        constexpr float kReach = 4, kMargin = 0.4f;  // the land follows the track only roughly
+        if (inSea_) return -kSeaBelowTrack - kMargin;
+        float lowest = INFINITY;
+        for (float at = distance - kReach; at <= distance + kReach; ++at) {
+            const Piece& piece = track_.PieceAt(at);
+            if (!piece.IsSolid()) return -INFINITY;
+            lowest = std::min(lowest, piece.LandAt(at));
+        }
+        return lowest - kBankHeight - kMargin;
+    }
+
     void Cliff(Stretch step) {
+        const float footing = std::min(Footing(step.from), Footing(step.to));
         const auto face = [&](int top, int bottom, float side) {
-            return std::array{CliffPoint(step.from, top, side), CliffPoint(step.to, top, side),
-                              CliffPoint(step.to, bottom, side), CliffPoint(step.from, bottom, side)};
+            std::array corners{CliffPoint(step.from, top, side), CliffPoint(step.to, top, side),
+                               CliffPoint(step.to, bottom, side), CliffPoint(step.from, bottom, side)};
+            for (Vec3& corner : corners) corner.y = std::max(corner.y, footing);
+            return corners;
         };
-        for (int row = 0; row < kStrata; ++row) Rock(row, face(row, row + 1, -1), -Across(step.from), step.from);
+        for (int row = 0; row < kStrata; ++row) {
+            const auto front = face(row, row + 1, -1);
+            if (std::max(front[0].y, front[1].y) > footing) Rock(row, front, -Across(step.from), step.from);
+        }
         const auto back = face(0, kStrata, 1);  // seen only in a bend
         m.Use(look_.cliffDeep).Face({back.begin(), back.end()}, Across(step.from));
         if (piece_.IsLand()) return;
@@ -308,6 +328,7 @@ private:
     const Stretch chunk_;
     const ThemeLook& look_;
     const TrackStyle& style_;
+    const bool inSea_;
 };
 
 Bounds BoundsOf(const Track& track, const Piece& piece, Stretch chunk) {

@@ -19,6 +19,7 @@ constexpr float kDado = 1.1f;  ///< the height of the wall's painted foot
 constexpr float kDoorLeft = -2.9f, kDoorRight = -6.5f, kDoorHeight = 3;
 constexpr float kDeckRadius = 1.5f, kPodiumRadius = 0.62f;
 const Vec3 kSign{0.1f, 2.72f, kWall + 0.14f};
+constexpr Vec2 kBackdrop{3.6f, 3.42f};
 const Vec3 kLamps[] = {{3.7f, 3.15f, -3.2f}, {-2.2f, 3.15f, -3.2f}, {7.6f, 3.15f, -3.2f}, {-8.2f, 3.15f, -3.2f}};
 
 constexpr Color kNeonOrange = Color::Hex(0xFF8A1E), kNeonCyan = Color::Hex(0x47D6FF), kLampLight = Color::Hex(0xFFD9A0);
@@ -80,7 +81,8 @@ void Bricks(MeshBuilder& m) {
         for (float x = course % 2 * brick.x / 2 - kHalfWidth; x < kHalfWidth; x += brick.x) {
             if (y < kDoorHeight && x > kDoorRight - 0.1f && x < kDoorLeft + 0.1f) continue;
             m.Use(Lerp(Color::Hex(0xB85C3E), Color::Hex(0xD98058), random.Range(0.0f, 1.0f)));
-            m.Panel({x, y, kWall + 0.005f}, brick - 0.03f);
+            const bool isHidden = std::abs(x - kSign.x) < (kBackdrop.x - brick.x) / 2 && y < kBackdrop.y - brick.y;
+            if (!isHidden) m.Panel({x, y, kWall + 0.005f}, brick - 0.03f);
         }
     }
 }
@@ -113,8 +115,11 @@ void Door(MeshBuilder& m) {
 /// The dark panel that sets off the bike and carries the sign.
 void Backdrop(MeshBuilder& m) {
     constexpr int kSquares = 20;
-    constexpr float kSquare = 0.18f, kWidth = kSquares * kSquare;
-    m.Use(kGirder).Box({kSign.x, 1.75f, kWall}, {kWidth + 0.16f, 3.5f, 0.16f});
+    constexpr float kWidth = kBackdrop.x, kSquare = kWidth / kSquares, kFrame = 0.08f;
+    m.Use(kGirder).Row(2, kRight * (kWidth + kFrame), [&] {
+        m.Box({kSign.x - (kWidth + kFrame) / 2, 1.75f, kWall}, {kFrame, 3.5f, 2 * kFrame});
+    });
+    m.Row(2, kUp * kBackdrop.y, [&] { m.Box({kSign.x, kFrame / 2, kWall}, {kWidth, kFrame, 2 * kFrame}); });
     m.Use(kNavy.Shade(0.5f)).Panel({kSign.x, 1.75f, kWall + 0.083f}, {kWidth, 3.34f});
     for (int slat = 0; slat < kSquares; ++slat) {
         m.Use(kNavy.Shade(slat % 2 ? 1 : 0.9f)).Row(2, kUp * 0.8f, [&] {
@@ -149,10 +154,12 @@ void Room(MeshBuilder& m) {
 
 void Podium(MeshBuilder& m, Vec3 top, float radius, Color glow) {
     const Vec3 foot{top.x, 0, top.z};
-    m.Use(kBlack).Smooth().Lathe(foot, kUp, {{radius + 0.07f, 0}, {radius + 0.07f, top.y * 0.3f}, {0, top.y * 0.3f}},
-                                 40);
-    m.Use(Paint(glow).Glowing())
-        .Lathe(foot, kUp, {{radius + 0.02f, 0}, {radius + 0.02f, top.y * 0.7f}, {0, top.y * 0.7f}}, 40);
+    const auto step = [&](Paint paint, float proud, float height) {
+        const float covered = radius - 0.1f;  // by the deck
+        m.Use(paint).Smooth().Lathe(foot, kUp, {{radius + proud, 0}, {radius + proud, height}, {covered, height}}, 40);
+    };
+    step(kBlack, 0.07f, top.y * 0.3f);
+    step(Paint(glow).Glowing(), 0.02f, top.y * 0.7f);
 }
 
 void Deck(MeshBuilder& m, float radius) {

@@ -6,7 +6,6 @@ namespace Scenery {
 namespace {
 
 constexpr float kSlabEdge = kTrackHalfWidth - 0.1f;  // tucked under it, so that no crack shows
-constexpr float kBankHeight = 1.5f;
 constexpr float kRavineDepth = 14;
 constexpr float kRavineLength = 32;
 constexpr float kCrossingLength = 70;
@@ -248,7 +247,9 @@ void Land::ModelFacet(MeshBuilder& m, std::array<Vec2, 3> places) const {
     const Vec2 place = (places[0] + places[1] + places[2]) / 3.0f;
     const float fleck = Hash(place) - 0.5f;
     const auto inRavine = std::ranges::count_if(places, [&](Vec2 at) { return Ravine(at.x, at.y) > 0; });
-    const bool isWayOn = std::abs(place.y) < kSlabEdge && (place.x < 0 || place.x > Length());
+    const bool isInLine = std::abs(place.y) < kSlabEdge;
+    const bool isWayOn = isInLine && (place.x < 0 || place.x > Length());
+    if (isInLine && !isWayOn && inRavine == 0) return;  // under the slab
 
     if (IsSea((a + b + c) / 3.0f)) {
         const float swell = Noise(place * Vec2(0.5f, 1.5f), 13);

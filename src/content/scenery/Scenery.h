@@ -11,6 +11,8 @@ class SceneObject;
 inline constexpr float kTrackHalfWidth = 3;
 /// Where a theme has a sea, it lies this far below the lowest ground.
 inline constexpr float kSeaBelowTrack = 2.4f;
+/// Elsewhere the land in front of the track lies this far below it.
+inline constexpr float kBankHeight = 1.5f;
 /// How far apart a track's samples lie.
 inline constexpr float kTrackSampleStep = 2;
 

@@ -8,8 +8,32 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
+
+constexpr double kLongestKeptSeconds = 15;
+constexpr double kPieceSeconds = 0.5;
+/// Enough to play on through a frame that stalls.
+constexpr std::size_t kQueuedPieces = 4;
+
+ALuint LoadBlocks(const ClipData& clip, int first, int count) {
+    constexpr ALenum kFormats[2][2] = {{AL_FORMAT_MONO16, AL_FORMAT_STEREO16},
+                                       {AL_FORMAT_MONO_IMA4, AL_FORMAT_STEREO_IMA4}};
+    const WaveInfo& wave = clip.wave;
+    const std::string data = wave.ReadBlocks(clip.path, first, count);
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferi(buffer, AL_UNPACK_BLOCK_ALIGNMENT_SOFT, wave.framesPerBlock);
+    alBufferData(buffer, kFormats[wave.compressed][wave.channels - 1], data.data(), data.size(), wave.rate);
+    return buffer;
+}
+
+ALint Query(ALuint source, ALenum property) {
+    ALint value = 0;
+    alGetSourcei(source, property, &value);
+    return value;
+}
 
 ALCdevice* AsDevice(void* handle) {
     return static_cast<ALCdevice*>(handle);
@@ -63,6 +87,7 @@ SoundDevice::SoundDevice(void* device, void* context) : device_(device), context
 }
 
 SoundDevice::~SoundDevice() {
+    for (int voice = 0; voice < kVoices; ++voice) Stop(voice);
     alDeleteSources(kVoices, sources_);
     for (const auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
@@ -72,31 +97,48 @@ SoundDevice::~SoundDevice() {
 
 unsigned SoundDevice::BufferOf(const ClipData& clip) {
     unsigned& buffer = buffers_[clip.name];
-    if (buffer) return buffer;
-    constexpr ALenum kFormats[2][2] = {{AL_FORMAT_MONO16, AL_FORMAT_STEREO16},
-                                       {AL_FORMAT_MONO_IMA4, AL_FORMAT_STEREO_IMA4}};
-    const WaveInfo& wave = clip.wave;
-    const std::string data = wave.ReadData(clip.path);
-    alGenBuffers(1, &buffer);
-    alBufferi(buffer, AL_UNPACK_BLOCK_ALIGNMENT_SOFT, wave.framesPerBlock);
-    alBufferData(buffer, kFormats[wave.compressed][wave.channels - 1], data.data(), wave.dataBytes, wave.rate);
+    if (!buffer) buffer = LoadBlocks(clip, 0, clip.wave.Blocks());
     return buffer;
 }
 
 void SoundDevice::Start(int voice, const ClipData& clip, double fromSecond, const VoiceState& state) {
-    alSourcei(sources_[voice], AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
-    alSourcef(sources_[voice], AL_SEC_OFFSET, static_cast<float>(fromSecond));
+    Stop(voice);
+    if (clip.wave.Seconds() > kLongestKeptSeconds) {
+        streams_[voice] = {clip, static_cast<int>(fromSecond / clip.wave.BlockSeconds())};
+    } else {
+        alSourcei(sources_[voice], AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+        alSourcef(sources_[voice], AL_SEC_OFFSET, static_cast<float>(fromSecond));
+    }
     Adjust(voice, state);
+}
+
+/// Swaps the pieces that have been played for the next ones.
+void SoundDevice::Feed(int voice, bool loop) {
+    const ALuint source = sources_[voice];
+    auto& [clip, nextBlock, queued] = *streams_[voice];
+    const bool ranDry = Query(source, AL_SOURCE_STATE) == AL_STOPPED;
+    for (int played = Query(source, AL_BUFFERS_PROCESSED); played > 0; --played, queued.pop_front()) {
+        alSourceUnqueueBuffers(source, 1, &queued.front());
+        alDeleteBuffers(1, &queued.front());
+    }
+    if (ranDry) alSourceRewind(source);  // so that it starts again
+    while (queued.size() < kQueuedPieces && (loop || nextBlock < clip.wave.Blocks())) {
+        if (nextBlock >= clip.wave.Blocks()) nextBlock = 0;
+        const int count =
+            std::min<int>(std::ceil(kPieceSeconds / clip.wave.BlockSeconds()), clip.wave.Blocks() - nextBlock);
+        alSourceQueueBuffers(source, 1, &queued.emplace_back(LoadBlocks(clip, nextBlock, count)));
+        nextBlock += count;
+    }
 }
 
 void SoundDevice::Adjust(int voice, const VoiceState& state) {
     const ALuint source = sources_[voice];
+    if (streams_[voice]) Feed(voice, state.loop);
     alSourcef(source, AL_GAIN, state.gain);
     alSourcef(source, AL_PITCH, state.pitch);
-    alSourcei(source, AL_LOOPING, state.loop);
+    alSourcei(source, AL_LOOPING, state.loop && !streams_[voice]);
     alSource3f(source, AL_POSITION, state.direction.x, state.direction.y, -state.direction.z);  // its z points back
-    ALint now = 0;
-    alGetSourcei(source, AL_SOURCE_STATE, &now);
+    const ALint now = Query(source, AL_SOURCE_STATE);
     if (state.paused && now == AL_PLAYING) alSourcePause(source);
     if (!state.paused && (now == AL_PAUSED || now == AL_INITIAL)) alSourcePlay(source);
 }
@@ -104,6 +146,9 @@ void SoundDevice::Adjust(int voice, const VoiceState& state) {
 void SoundDevice::Stop(int voice) {
     alSourceRewind(sources_[voice]);
     alSourcei(sources_[voice], AL_BUFFER, 0);
+    if (const std::optional<Stream> stream = std::exchange(streams_[voice], std::nullopt)) {
+        for (const ALuint buffer : stream->queued) alDeleteBuffers(1, &buffer);
+    }
 }
 
 void SoundDevice::PauseAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,7 +20,8 @@ struct VoiceState {
     Vec3 direction{0};  ///< from the listener, in its own axes; zero is heard in both ears alike
 };
 
-/// The speakers, or a mix in memory, with a fixed number of voices.
+/// The speakers, or a mix in memory, with a fixed number of voices. Short clips are kept whole; long ones are read a
+/// piece at a time, so their voices must be adjusted every frame.
 class SoundDevice {
 public:
     static constexpr int kVoices = 32;
@@ -39,13 +41,22 @@ public:
     void Mix(int frames, std::vector<float>& out);
 
 private:
+    /// A long clip on its way through a voice.
+    struct Stream {
+        ClipData clip;
+        int nextBlock = 0;
+        std::deque<unsigned> queued;
+    };
+
     static std::unique_ptr<SoundDevice> Open(void* device, const int* attributes);
     SoundDevice(void* device, void* context);
     unsigned BufferOf(const ClipData& clip);
+    void Feed(int voice, bool loop);
 
     // The library's own handles, whose types differ between its versions.
     void* device_;
     void* context_;
     unsigned sources_[kVoices] = {};
+    std::optional<Stream> streams_[kVoices];
     std::map<std::string, unsigned> buffers_;
 };

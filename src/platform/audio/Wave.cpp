@@ -54,7 +54,7 @@ std::optional<WaveInfo> WaveInfo::Read(const std::string& path) {
     return std::nullopt;
 }
 
-std::string WaveInfo::ReadData(const std::string& path) const {
+std::string WaveInfo::ReadBlocks(const std::string& path, int first, int count) const {
     std::ifstream file(path, std::ios::binary);
-    return ReadBytes(file.seekg(dataOffset), dataBytes);
+    return ReadBytes(file.seekg(dataOffset + first * blockBytes), count * blockBytes);
 }

@@ -15,6 +15,8 @@ struct WaveInfo {
 
     /// Empty when the file is missing or of another kind.
     static std::optional<WaveInfo> Read(const std::string& path);
-    std::string ReadData(const std::string& path) const;
-    double Seconds() const { return static_cast<double>(dataBytes / blockBytes) * framesPerBlock / rate; }
+    std::string ReadBlocks(const std::string& path, int first, int count) const;
+    int Blocks() const { return dataBytes / blockBytes; }
+    double BlockSeconds() const { return static_cast<double>(framesPerBlock) / rate; }
+    double Seconds() const { return static_cast<double>(Blocks()) * framesPerBlock / rate; }
 };

@@ -5,8 +5,8 @@
 namespace {
 
 constexpr int kCell = 128;  // pixels
-constexpr int kColumns = 4;
-constexpr int kRows = 4;
+constexpr int kColumns = 3;
+constexpr int kRows = 3;
 static_assert(static_cast<int>(ParticleShape::Count) <= kColumns * kRows);
 
 struct Ink {
@@ -48,8 +48,12 @@ Ink Token(float distance, Vec2 p) {
 }
 
 Ink Puff(Vec2 p) {
-    constexpr std::array<Vec3, 6> kLobes{
-        {{0, 0, 0.66f}, {-0.42f, 0.1f, 0.5f}, {0.44f, -0.02f, 0.48f}, {0.08f, 0.42f, 0.5f}, {-0.2f, -0.42f, 0.46f}, {0.28f, -0.4f, 0.42f}}};
+    constexpr std::array<Vec3, 6> kLobes{{{0, 0, 0.66f},
+                                          {-0.42f, 0.1f, 0.5f},
+                                          {0.44f, -0.02f, 0.48f},
+                                          {0.08f, 0.42f, 0.5f},
+                                          {-0.2f, -0.42f, 0.46f},
+                                          {0.28f, -0.4f, 0.42f}}};
     float distance = 1;
     for (const Vec3 lobe : kLobes) distance = std::min(distance, glm::distance(p, Vec2(lobe)) - lobe.z);
     return {SmoothStep(0.02f, -0.3f, distance), 0.92f + 0.08f * p.y};
@@ -65,7 +69,8 @@ Ink Coin(Vec2 p) {
 }
 
 Ink Gem(Vec2 p) {
-    constexpr std::array<Vec2, 5> kOutline{{{-0.52f, 0.72f}, {0.52f, 0.72f}, {0.92f, 0.24f}, {0, -0.86f}, {-0.92f, 0.24f}}};
+    constexpr std::array<Vec2, 5> kOutline{
+        {{-0.52f, 0.72f}, {0.52f, 0.72f}, {0.92f, 0.24f}, {0, -0.86f}, {-0.92f, 0.24f}}};
     const bool crown = p.y > 0.24f;
     const float facetEdge = crown ? 0.4f - (p.y - 0.24f) * 0.35f : (p.y + 0.86f) * 0.364f;
     const float right = Inside(facetEdge - p.x), middle = Inside(std::abs(p.x) - facetEdge);
