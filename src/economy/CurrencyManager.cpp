@@ -61,6 +61,10 @@ void ReportFirstEmptyTank() {
     GameDatas::SetFirstTimeLogEnergyZero("true");
 }
 
+std::string UnclaimedKey(CURRENCY currency) {
+    return fmt::format("Unclaimed{}", ToString(currency));
+}
+
 }  // namespace
 
 int CurrencyManager::Money() {
@@ -96,6 +100,19 @@ void CurrencyManager::Credit(CURRENCY currency, int amount) {
     if (currency == CURRENCY::Money) SetMoney(Sum(Money(), amount));
     if (currency == CURRENCY::Diamond) SetDiamond(Sum(Diamond(), amount));
     if (currency == CURRENCY::Energy) SetEnergy(Sum(Energy(), amount));
+}
+
+void CurrencyManager::SetUnclaimed(CURRENCY currency, int amount) {
+    Prefs::SetInt(UnclaimedKey(currency), amount);
+}
+
+void CurrencyManager::CreditUnclaimed() {
+    for (const CURRENCY currency : {CURRENCY::Money, CURRENCY::Diamond, CURRENCY::Energy}) {
+        const int amount = Prefs::GetInt(UnclaimedKey(currency));
+        if (amount <= 0) continue;
+        Credit(currency, amount);
+        SetUnclaimed(currency, 0);
+    }
 }
 
 void CurrencyManager::SubtractEnergy(int sub) {
@@ -174,6 +191,7 @@ void CurrencyManager::OnStart() {
         GameDatas::SetMaxEnergy(GameDatas::MaxEnergyFirst());
         GameDatas::SetFirstTimeEnergy("true");
     }
+    CreditUnclaimed();
     ReupdateTimeWhenStartUp();
 }
 

@@ -30,6 +30,9 @@ public:
     static void SetEnergy(int value);
     /// Raises that balance at once, stopping at the limits of an integer. What is not a balance is ignored.
     static void Credit(CURRENCY currency, int amount);
+    /// Notes a prize that waits for the player to claim it; 0 settles the note. What is still noted when the game
+    /// quits is credited then, and what a killed game has left, at the next start.
+    static void SetUnclaimed(CURRENCY currency, int amount);
 
     /// Never goes below 0, and costs nothing while all items are unlocked.
     void SubtractEnergy(int sub);
@@ -47,7 +50,9 @@ public:
 private:
     void OnStart() override;
     void OnAppFocus(bool focused) override;
+    void OnAppQuit() override { CreditUnclaimed(); }
 
+    static void CreditUnclaimed();
     Routine CountDownEnergy();
     void SlidePanel(bool intoView);
     double Period() const { return coutnDownMinute * 60.0; }

@@ -41,10 +41,6 @@ void DonateAds::OnStart() {
     Start(WaitCloseBtn());
 }
 
-void DonateAds::OnAppQuit() {
-    for (const Prize& prize : std::exchange(owed_, {})) CurrencyManager::Credit(prize.type, prize.value);
-}
-
 Routine DonateAds::InitCour() {
     popup->ShowPopup(kAllButChoices, kAdButtonPlace, {kAdButton});
     co_await UntilPresent(popup, kAdButton);
@@ -109,6 +105,7 @@ Routine DonateAds::Earn(Element claimPanel, std::span<const Prize> prizes, void 
     if (!IsOpen()) co_return;
     claimPanel_ = claimPanel;
     owed_ = prizes;
+    for (const Prize& prize : prizes) CurrencyManager::SetUnclaimed(prize.type, prize.value);
     StopInitCour();
     StopSecondCour();
     UnlistPurchase();
@@ -157,6 +154,7 @@ void DonateAds::ToFinish(float wait) {
 void DonateAds::PayWhatIsOwed() {
     int mark = 0;
     for (const Prize& prize : std::exchange(owed_, {})) {
+        CurrencyManager::SetUnclaimed(prize.type, 0);
         mark += 2;
         const Ref<SceneObject> panel = ElementOf(*popup, *claimPanel_);  // absent if closed before it has arrived
         prize.FlyIn((panel ? panel->Child(mark) : Object()).Position(), /*toCounter=*/false);

@@ -38,7 +38,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnAppQuit() override;
 
     Routine InitCour();
     Routine WaitCloseBtn();

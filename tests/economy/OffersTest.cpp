@@ -219,4 +219,15 @@ TEST_F(Donate, QuittingLosesNothingThatWasEarned) {
     }
 }
 
+TEST_F(Donate, AComboThatWasBoughtOutlivesAKillAndIsPaidOnce) {
+    ReachTheOffer();
+    game.Run(kBuyCombo + "\nuntil button Claim");
+    Prefs::Flush();  // the second that this takes by itself is real time
+    game.Kill();
+    for (int start = 0; start < 2; ++start) {
+        game.Home();
+        ExpectBalances(5000, true);
+    }
+}
+
 }  // namespace

@@ -164,6 +164,10 @@ void Driver::Restart(double secondsAway) {
     StartEngine(Time::Wall() + secondsAway);
 }
 
+void Driver::Kill() {
+    StartEngine(Time::Wall());
+}
+
 void Driver::Launch() {
     if (launched_) Restart();
     const auto isLoading = [] { return Scenes::ActiveName() == "Loading"; };

@@ -84,6 +84,8 @@ public:
     void Minimise(double secondsAway);
     /// Quits as a player does; the next frame starts the game again, `secondsAway` later.
     void Restart(double secondsAway = 0);
+    /// The same without a word to the game, as when its process is killed.
+    void Kill();
     /// From a fresh start, gets past the age gate and the start ads to the scene "Loading".
     void Launch();
     /// From a fresh start, goes straight into that race and runs until it is under way.
