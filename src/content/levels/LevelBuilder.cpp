@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kTrackDrawDistance = 230, kCoinDrawDistance = 120;
+constexpr float kTrackDrawDistance = 230, kCoinDrawDistance = 105;
 
 LevelSetting& AddLevelRoot(const Track& track) {
     SceneObject& root = SceneObject::Create("Level");
