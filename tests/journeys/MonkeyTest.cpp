@@ -30,6 +30,7 @@ TEST_F(Monkey, TheWatchdogNoticesAStuckGame) {
         {"the UI is busy", [] { GUIManager::Instance().KeepBusy(1000); }},
         {"paused without the menu", [] { Time::SetScale(0); }},
         {"slow motion", [] { GameManager::Instance().SlowMotion(true); }},
+        {"no screen is up", [] { GUIManager::Instance().ShowMainPanel(false); }},
         {"LosePanel is left behind", [] { PopupManager::Instance().ShowPopup(POPUP::LosePanel); }},
     };
     for (const auto& [complaint, cause] : faults) {

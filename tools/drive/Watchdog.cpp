@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "drive/Driver.h"
 #include "framework/GUIManager.h"
 #include "framework/GameManager.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr double kLongestChangeOfScreen = 15;
 constexpr double kLongestLoading = 60;
 constexpr double kLongestInOneScene = 1800;
+constexpr double kLongestAfterARace = 180;
 
 bool IsUp(POPUP popup) {
     return PopupManager::Instance().IsPresent(popup);
@@ -69,6 +72,16 @@ bool MayStay(POPUP popup) {
     }
 }
 
+/// A panel that the player can go on from, as against the bars and buttons that stand around one.
+bool IsAScreenUp() {
+    using enum POPUP;
+    const bool isThemeList = GUIManager::Instance().currentPanel == PANEL::Theme && IsUp(ThemePanel);
+    return isThemeList || std::ranges::any_of(std::array{MainPanel, LevelPanel, BikePanel, CharacterPanel, StorePanel,
+                                                         SettingPanel, GamePanel, FinishPanel, LosePanel, RevivePanel,
+                                                         DonateAds, TryNewBike, LoadingPanel},
+                                              IsUp);
+}
+
 bool CanTouchAControl() {
     return UiQuery::IsInputOn() && std::ranges::any_of(UiQuery::VisibleControls(), [](const Ref<SceneObject>& control) {
                return UiQuery::TargetAt(UiQuery::ScreenPoint(*control)) == control;
@@ -95,6 +108,8 @@ void Watchdog::LookAtGame() {
     Note("the UI is busy", !GUIManager::Instance().allowPressButton(), kLongestLoading);
     Note("it is paused without the menu", IsPaused() && !IsUp(POPUP::PausePanel), kLongestChangeOfScreen);
     Note("slow motion goes on without a tutorial", isSlow && !IsUp(POPUP::Tutorial), kLongestChangeOfScreen);
+    Note("no screen is up", (IsAtHome() || IsInLevel()) && !IsAScreenUp(), kLongestChangeOfScreen);
+    Note("the end of a race leads nowhere", IsInLevel() && !IsRacing(), kLongestAfterARace);
     Note("the race has no controls", IsRacing() && !IsPaused() && !IsUp(POPUP::GamePanel), kLongestChangeOfScreen);
     for (int index = 0; index < CountOf<POPUP>(); ++index) {
         const auto popup = static_cast<POPUP>(index);
