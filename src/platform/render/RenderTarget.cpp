@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kSamples = 4;  // every OpenGL ES 3 device has as many
+constexpr GLenum kColorFormat = GL_RGB8;  // as most windows have it
 
 }  // namespace
 
@@ -15,9 +16,9 @@ RenderTarget::RenderTarget(Kind kind, Vec2i size) : size_(size) {
     Bind();
     switch (kind) {
         case Kind::Window: return;
-        case Kind::Picture: AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8); break;
+        case Kind::Picture: AttachTexture(GL_COLOR_ATTACHMENT0, kColorFormat); break;
         case Kind::Scene:
-            AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8);
+            AttachSamples(GL_COLOR_ATTACHMENT0, kColorFormat);
             AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
             break;
         case Kind::ShadowMap:
@@ -46,10 +47,12 @@ void RenderTarget::BindTexture() const {
     glBindTexture(GL_TEXTURE_2D, texture_);
 }
 
-void RenderTarget::CopyTo(const RenderTarget& other) const {
+bool RenderTarget::CopyTo(const RenderTarget& other) const {
+    glGetError();  // forgets any earlier one
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return glGetError() == GL_NO_ERROR;
 }
 
 Image RenderTarget::Read() const {

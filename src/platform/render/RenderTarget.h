@@ -22,8 +22,9 @@ public:
     /// Makes it the target, and the viewport.
     void Bind() const;
     void BindTexture() const;
-    /// Copies its colour to a target of the same size. Samples are merged, which can be done only into a picture.
-    void CopyTo(const RenderTarget& other) const;
+    /// Copies its colour to a target of the same size. Samples are merged; a window of another format refuses them, and
+    /// that gives false.
+    bool CopyTo(const RenderTarget& other) const;
     /// Of a picture. It comes out opaque.
     Image Read() const;
 

@@ -33,7 +33,7 @@ public:
         stats_ = {};
         ResetDevice();
         if (camera) {
-            ApplyEffects(DrawScene(*camera, target.Size()), target);
+            Develop(DrawScene(*camera, target.Size()), target);
         } else {
             target.Bind();
             glClearColor(0, 0, 0, 1);
@@ -57,20 +57,27 @@ private:
 
     const RenderTarget& DrawScene(const Camera& camera, Vec2i size) {
         const RenderTarget& samples = Sized(samples_, RenderTarget::Kind::Scene, size);
-        const RenderTarget& merged = Sized(merged_, RenderTarget::Kind::Picture, size);
         const SceneView view(camera, static_cast<float>(size.x) / size.y);
         scene_.Draw(view, samples, stats_);
         particles_.DrawInWorld(view, stats_);
         ResetDevice();
-        samples.CopyTo(merged);
-        return merged;
+        return samples;
     }
 
-    void ApplyEffects(const RenderTarget& scene, const RenderTarget& target) const {
+    /// Merges the samples into the target: directly if it can, as any step between is a pass over the whole screen.
+    void Develop(const RenderTarget& samples, const RenderTarget& target) {
         const PostProcess* effects = Live<PostProcess>::Latest();
-        if (!effects || !effects->colorFringe) return scene.CopyTo(target);
+        const bool hasFringe = effects && effects->colorFringe;
+        if (!hasFringe && samples.CopyTo(target)) return;
+
+        const RenderTarget& merged = Sized(merged_, RenderTarget::Kind::Picture, target.Size());
+        samples.CopyTo(merged);
+        if (!hasFringe) {
+            merged.CopyTo(target);
+            return;
+        }
         target.Bind();
-        scene.BindTexture();
+        merged.BindTexture();
         fringe_.Use();
         fringe_.Set("strength", effects->fringeStrength);
         glDrawArrays(GL_TRIANGLES, 0, 3);
