@@ -72,7 +72,7 @@ ParticlePass::~ParticlePass() {
 }
 
 void ParticlePass::DrawInWorld(const SceneView& view, RenderStats& stats) {
-    atlas_->Bind();  // paints it with the run's first scene, and not at the first puff of dust
+    corners_.resize(kQuad.size());  // unseen: it has the atlas and shaders made with the first scene, not in a race
     std::vector<const ParticleSystem*> systems = SystemsToDraw(false);
     std::ranges::stable_sort(systems, std::greater(), [&](const ParticleSystem* system) {
         return glm::distance(view.eye, system->Object().Position());
@@ -91,7 +91,8 @@ void ParticlePass::Add(const ParticleSystem& system, Quat viewer) {
     const Vec3 right = viewer * kRight, up = viewer * kUp;
     for (const Particle& particle : system.Particles()) {
         const auto [position, velocity, size, color] = LookOf(system, particle);
-        const Posture posture = PostureOf(settings.shape, particle, {glm::dot(velocity, right), glm::dot(velocity, up)});
+        const Posture posture =
+            PostureOf(settings.shape, particle, {glm::dot(velocity, right), glm::dot(velocity, up)});
         const float cosine = std::cos(Radians(posture.degrees)), sine = std::sin(Radians(posture.degrees));
         const Vec3 x = (right * cosine - up * sine) * (posture.stretch.x * size / 2);
         const Vec3 y = (up * cosine + right * sine) * (posture.stretch.y * size / 2);

@@ -64,22 +64,19 @@ private:
         return samples;
     }
 
-    /// Merges the samples into the target: directly if it can, as any step between is a pass over the whole screen.
+    /// Merges the samples into the target: directly if it can, as the way through the fringe takes a further pass.
+    /// The first scene goes the long way, so that a race does not stall to prepare it.
     void Develop(const RenderTarget& samples, const RenderTarget& target) {
         const PostProcess* effects = Live<PostProcess>::Latest();
-        const bool hasFringe = effects && effects->colorFringe;
-        if (!hasFringe && samples.CopyTo(target)) return;
+        const float fringe = effects && effects->colorFringe ? effects->fringeStrength : 0;
+        if (fringe == 0 && merged_ && samples.CopyTo(target)) return;
 
         const RenderTarget& merged = Sized(merged_, RenderTarget::Kind::Picture, target.Size());
         samples.CopyTo(merged);
-        if (!hasFringe) {
-            merged.CopyTo(target);
-            return;
-        }
         target.Bind();
         merged.BindTexture();
         fringe_.Use();
-        fringe_.Set("strength", effects->fringeStrength);
+        fringe_.Set("strength", fringe);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
