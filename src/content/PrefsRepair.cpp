@@ -26,7 +26,7 @@ void ForgetUnknown(const std::string& key, const Known& known, NameOf nameOf = {
 template <class Item>
 void RepairChoices(const std::string& currentKey, std::span<const Item> catalogue) {
     ForgetUnknown(currentKey, catalogue, &Item::name);
-    for (const Item& item : catalogue) ForgetUnknown(item.name + "CurrentSkin", item.skins, &SkinSpec::name);
+    for (const Item& item : catalogue) ForgetUnknown(item.name + "CurrentSkin", item.skins, &SkinDef::name);
 }
 
 void KeepWithin(std::string_view what, int stored, int low, int high, const std::function<void(int)>& set) {
@@ -53,7 +53,7 @@ void RepairPrefs() {
     RepairChoices("CurrentBike", BikeCatalog::All());
     RepairChoices("CurrentCharacter", RiderCatalog::All());
     if (!GameDatas::LastUsedBikeBeforeTry().empty()) {
-        ForgetUnknown("LastUsedBikeBeforeTry", BikeCatalog::All(), &BikeSpec::name);
+        ForgetUnknown("LastUsedBikeBeforeTry", BikeCatalog::All(), &BikeDef::name);
     }
     for (const char* key : {"LastUsedTheme", "HigestTheme"}) ForgetUnknown(key, NamesOf(LEVELTHEME{}));
     for (int theme = 0; theme < CountOf<LEVELTHEME>(); ++theme) RepairProgress(static_cast<LEVELTHEME>(theme));

@@ -35,8 +35,8 @@ TEST_F(Models, EveryBikeAndRiderStandsOnTheGroundWithinItsBudget) {
         EXPECT_LE(shown.triangles, budget);
         EXPECT_NEAR(shown.lowest, 0, 0.03f);
     };
-    for (const BikeSpec& bike : BikeCatalog::All()) check(AddDisplayBike(stand, bike), 4600);
-    for (const RiderSpec& rider : RiderCatalog::All()) check(AddDisplayRider(stand, rider), 2600);
+    for (const BikeDef& bike : BikeCatalog::All()) check(AddDisplayBike(stand, bike), 4600);
+    for (const RiderDef& rider : RiderCatalog::All()) check(AddDisplayRider(stand, rider), 2600);
 }
 
 TEST_F(Models, GesturesStayAboveTheFloorAndPutTheirPropsAway) {

@@ -17,8 +17,8 @@ std::string OnShow() {
 using Showroom = MenuTest;
 
 TEST_F(Showroom, WhatIsBoughtWithCoinsIsPaidOnceAndRacedWith) {
-    const BikeSpec& bike = BikeCatalog::Find("Bike_02");
-    const RiderSpec& rider = RiderCatalog::Find("Rider_02");
+    const BikeDef& bike = BikeCatalog::Find("Bike_02");
+    const RiderDef& rider = RiderCatalog::Find("Rider_02");
     GameDatas::SetCoin(bike.price + bike.skins[1].price + rider.price + rider.skins[2].price + 7);
     game.Home();
 
@@ -67,7 +67,7 @@ TEST_F(Showroom, WhatIsOnlyLookedAtStaysBehind) {
 
 TEST_F(Showroom, HammeredButtonsBuyEachThingOnce) {
     int everything = 0;
-    for (const BikeSpec& bike : BikeCatalog::All()) everything += bike.price;
+    for (const BikeDef& bike : BikeCatalog::All()) everything += bike.price;
     GameDatas::SetCoin(everything + 1'000'000);
     game.Home();
     game.Tap("Garage");

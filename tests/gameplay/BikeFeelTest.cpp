@@ -25,7 +25,7 @@ void ForEachRide(TestTrack::Setup setup, const std::function<void(TestTrack&)>& 
         TestTrack track(setup);
         check(track);
     };
-    for (const BikeSpec& bike : BikeCatalog::All()) ride(bike.name, 60, false);
+    for (const BikeDef& bike : BikeCatalog::All()) ride(bike.name, 60, false);
     for (const int fps : {30, 144}) ride("Bike_01", fps, false);
     ride("Bike_01", 60, true);
 }
@@ -63,7 +63,7 @@ TEST(BikeFeel, StandsStillThenRunsSmoothlyToTopSpeedThenStopsAndBacksUp) {
 }
 
 TEST(BikeFeel, TheRiderKeepsHandsOnTheBarAndFeetOnThePegsThroughBothLeans) {
-    for (const BikeSpec& row : BikeCatalog::All()) {
+    for (const BikeDef& row : BikeCatalog::All()) {
         SCOPED_TRACE(row.name);
         TestTrack track({.bike = row.name});
         BikeController& bike = track.Bike();
@@ -289,7 +289,7 @@ TEST(BikeFeel, TheOlderTwinRidesWhateverTheStatusAndCrashesWithoutEndingTheRace)
 
 TEST(BikeFeel, TheGaragesSpeedBarsRankTheBikesAsTheyRide) {
     std::vector<std::pair<float, float>> shownAndMeasured;
-    for (const BikeSpec& bike : BikeCatalog::All()) {
+    for (const BikeDef& bike : BikeCatalog::All()) {
         TestTrack track({.bike = bike.name});
         track.Bike().accelerate = true;
         track.Run(9);

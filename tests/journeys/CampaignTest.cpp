@@ -70,7 +70,7 @@ TEST_P(CampaignRide, CanBeFinishedAfterAReviveAtEachCheckpoint) {
 
 TEST_P(CampaignRide, CanBeFinishedOnEveryOtherBike) {
     Driver game({.dataDir = dataDir.Path()});
-    for (const BikeSpec& bike : BikeCatalog::All().subspan(1)) {
+    for (const BikeDef& bike : BikeCatalog::All().subspan(1)) {
         game.Level(scene, bike.name);
         EXPECT_NO_THROW(game.Ride()) << bike.name;
     }

@@ -14,8 +14,8 @@ constexpr float kMass = 6.5f;              // kg, with the rider
 constexpr float kSprintSpeed = 50 / 3.6f;  // m/s
 
 /// The three skins of a bike, from their two colours each. They cost more on a later bike.
-std::vector<SkinSpec> Skins(int number, std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> paints) {
-    std::vector<SkinSpec> skins;
+std::vector<SkinDef> Skins(int number, std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> paints) {
+    std::vector<SkinDef> skins;
     for (const auto& [primary, secondary] : paints) {
         const int index = static_cast<int>(skins.size());
         skins.push_back({.name = fmt::format("Body_Bike_{:02}{:c}", number, 'A' + index),
@@ -29,7 +29,7 @@ std::vector<SkinSpec> Skins(int number, std::initializer_list<std::pair<std::uin
 
 // A clean win pays about 700 coins, so each bike is about five levels after the one before. The sale of Bike_04 works
 // its discount out from 3500.
-std::vector<BikeSpec> MakeRows() {
+std::vector<BikeDef> MakeRows() {
     return {
         {.name = "Bike_01",
          .displayName = "Dust Devil",
@@ -98,7 +98,7 @@ std::vector<BikeSpec> MakeRows() {
 
 }  // namespace
 
-BikeStats BikeSpec::Stats() const {
+BikeStats BikeDef::Stats() const {
     const float drive = tuning.pull * tuning.wheelSpeed * geometry.wheelRadius + BikeController::kGasPush;  // from rest
     const float topSpeed = drive / (tuning.pull + kResistance);
     return {.speed = InverseLerp(16.2f, 18.9f, topSpeed),
@@ -110,13 +110,13 @@ BikeStats BikeSpec::Stats() const {
                              kMass * topSpeed / drive * std::log(topSpeed / (topSpeed - kSprintSpeed))};
 }
 
-std::span<const BikeSpec> BikeCatalog::All() {
-    static const std::vector<BikeSpec> rows = MakeRows();
+std::span<const BikeDef> BikeCatalog::All() {
+    static const std::vector<BikeDef> rows = MakeRows();
     return rows;
 }
 
-const BikeSpec& BikeCatalog::Find(std::string_view name) {
-    const auto found = std::ranges::find(All(), name, &BikeSpec::name);
+const BikeDef& BikeCatalog::Find(std::string_view name) {
+    const auto found = std::ranges::find(All(), name, &BikeDef::name);
     if (found == All().end()) throw std::out_of_range(fmt::format("there is no bike {}", name));
     return *found;
 }

@@ -7,7 +7,7 @@
 #include "platform/core/Math.h"
 
 /// One paint job of a bike or outfit of a rider. The first of an item's skins comes with it.
-struct SkinSpec {
+struct SkinDef {
     std::string name;  ///< "Body_Bike_01A", "Rider_01_01"
     Color primary, secondary;
     int price = 0;  ///< coins
@@ -48,14 +48,14 @@ struct BikeStats {
     float sprintSeconds = 0;                                   ///< from rest to 50 km/h
 };
 
-struct BikeSpec {
+struct BikeDef {
     std::string name;  ///< "Bike_01": also the key of its template
     std::string displayName;
     int price = 0;  ///< coins
     int adsToUnlock = 0;
     BikeGeometry geometry;
     BikeTuning tuning;
-    std::vector<SkinSpec> skins;
+    std::vector<SkinDef> skins;
 
     BikeStats Stats() const;
 };
@@ -63,8 +63,8 @@ struct BikeSpec {
 /// The seven bikes, in the garage's order.
 namespace BikeCatalog {
 
-std::span<const BikeSpec> All();
+std::span<const BikeDef> All();
 /// Throws for an unknown name.
-const BikeSpec& Find(std::string_view name);
+const BikeDef& Find(std::string_view name);
 
 }  // namespace BikeCatalog

@@ -42,13 +42,13 @@ void SetWeight(RigidBody& part, float mass, float inertiaAboutAxle = kPartInerti
     part.Object().tag = Tags::kMotorcycle;
 }
 
-void TuneEngine(BikeController& bike, const BikeSpec& spec) {
-    const float radius = spec.geometry.wheelRadius;
-    bike.speed = spec.tuning.wheelSpeed;
-    bike.accelerationTime = spec.tuning.accelerationTime;
+void TuneEngine(BikeController& bike, const BikeDef& row) {
+    const float radius = row.geometry.wheelRadius;
+    bike.speed = row.tuning.wheelSpeed;
+    bike.accelerationTime = row.tuning.accelerationTime;
     // Each step the gas spins the wheel up to its limit, and the road takes back the spin that it has in excess: so
     // the wheel's inertia is the engine's pull.
-    const float wheelInertia = spec.tuning.pull * kStep * radius * radius;
+    const float wheelInertia = row.tuning.pull * kStep * radius * radius;
     SetWeight(*bike.rearWheel, kRearWheelMass, wheelInertia);
     SetWeight(*bike.frontWheel, kFrontWheelMass, kFrontWheelInertia);
     bike.frontWheel->angularDrag = kFrontWheelDrag;
@@ -108,16 +108,16 @@ BikeController& MakeRig(SceneObject& root, const BikeParts& parts, const BikeTun
     return *root.Get<BikeController>();
 }
 
-void BuildBike(SceneObject& root, const BikeSpec& spec) {
-    const BikeParts parts = AddBikeParts(root, spec);
-    BikeController& bike = MakeRig(root, parts, spec.tuning);
-    TuneBody(bike, spec.tuning);
-    TuneEngine(bike, spec);
-    TuneSuspension(bike, spec.tuning);
-    AddBikeEffects(bike, spec.geometry);
+void BuildBike(SceneObject& root, const BikeDef& row) {
+    const BikeParts parts = AddBikeParts(root, row);
+    BikeController& bike = MakeRig(root, parts, row.tuning);
+    TuneBody(bike, row.tuning);
+    TuneEngine(bike, row);
+    TuneSuspension(bike, row.tuning);
+    AddBikeEffects(bike, row.geometry);
     bike.skinMeshs = parts.renderers;
-    bike.bikeSkins = BikeSkinMaterials(spec);
-    for (const RiderSpec& rider : RiderCatalog::All()) RiderRig::Mount(bike, spec.geometry, rider);
+    bike.bikeSkins = BikeSkinMaterials(row);
+    for (const RiderDef& rider : RiderCatalog::All()) RiderRig::Mount(bike, row.geometry, rider);
     bike.hips = bike.hipCharacter.front();
 }
 
@@ -128,7 +128,7 @@ void RegisterBikes() {
         Physics::IgnoreLayerCollision(passing, Layers::kMotorcycle);
         Physics::IgnoreLayerCollision(passing, Layers::kRagdoll);
     }
-    for (const BikeSpec& spec : BikeCatalog::All()) {
-        Assets::Register(spec.name, [&spec](SceneObject& root) { BuildBike(root, spec); });
+    for (const BikeDef& row : BikeCatalog::All()) {
+        Assets::Register(row.name, [&row](SceneObject& root) { BuildBike(root, row); });
     }
 }

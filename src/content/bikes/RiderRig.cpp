@@ -65,7 +65,7 @@ void Loosen(RigidBody& body, Vec3 velocity) {
 
 }  // namespace
 
-void RiderRig::Mount(BikeController& bike, const BikeGeometry& geometry, const RiderSpec& rider) {
+void RiderRig::Mount(BikeController& bike, const BikeGeometry& geometry, const RiderDef& rider) {
     SceneObject& model = bike.Object().AddChild(rider.name);
     model.SetLayer(Layers::kRagdoll);
     SceneObject& hips = model.AddChild("Hips", RestingHips(geometry));

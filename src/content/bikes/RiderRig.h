@@ -11,7 +11,7 @@ class Collider;
 class RiderRig : public Component {
 public:
     /// Seats that rider on the bike, and enters the rider in the controller's lists.
-    static void Mount(BikeController& bike, const BikeGeometry& geometry, const RiderSpec& rider);
+    static void Mount(BikeController& bike, const BikeGeometry& geometry, const RiderDef& rider);
 
 private:
     void OnStart() override;

@@ -333,7 +333,7 @@ void ZorvOne(MeshBuilder& m, const BikeGeometry& g) {
 
 }  // namespace
 
-const BikeDesign& DesignOf(const BikeSpec& bike) {
+const BikeDesign& DesignOf(const BikeDef& bike) {
     static const std::map<std::string, BikeDesign> designs{
         {"Bike_01", {.wheel{.rim = kSecondary}, .bodywork = DustDevil}},
         {"Bike_02",

@@ -33,4 +33,4 @@ struct BikeDesign {
 };
 
 /// Throws for a bike that has none.
-const BikeDesign& DesignOf(const BikeSpec& bike);
+const BikeDesign& DesignOf(const BikeDef& bike);

@@ -40,17 +40,17 @@ MeshRenderer& AddShock(const BikeParts& parts, const BikeGeometry& g, const Bike
 
 }  // namespace
 
-MaterialRef SkinMaterial(const SkinSpec& skin) {
+MaterialRef SkinMaterial(const SkinDef& skin) {
     return MakeMaterial({.name = skin.name, .palette = {skin.primary, skin.secondary}});
 }
 
-std::vector<MaterialRef> BikeSkinMaterials(const BikeSpec& bike) {
+std::vector<MaterialRef> BikeSkinMaterials(const BikeDef& bike) {
     std::vector<MaterialRef> materials;
-    for (const SkinSpec& skin : bike.skins) materials.push_back(SkinMaterial(skin));
+    for (const SkinDef& skin : bike.skins) materials.push_back(SkinMaterial(skin));
     return materials;
 }
 
-BikeParts AddBikeParts(SceneObject& root, const BikeSpec& bike) {
+BikeParts AddBikeParts(SceneObject& root, const BikeDef& bike) {
     const BikeGeometry& g = bike.geometry;
     const BikeDesign& design = DesignOf(bike);
     const MaterialRef skin = SkinMaterial(bike.skins.front());
@@ -74,7 +74,7 @@ BikeParts AddBikeParts(SceneObject& root, const BikeSpec& bike) {
     return parts;
 }
 
-SceneObject& AddDisplayBike(SceneObject& parent, const BikeSpec& bike) {
+SceneObject& AddDisplayBike(SceneObject& parent, const BikeDef& bike) {
     SceneObject& display = parent.AddChild(bike.name);
     AddBikeParts(display.AddChild("Parts", kUp * bike.geometry.wheelRadius), bike);
     return display;

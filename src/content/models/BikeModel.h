@@ -5,8 +5,8 @@
 #include "platform/scene/SceneObject.h"
 
 /// Named like the skin, with its two colours in the first two places of the palette.
-MaterialRef SkinMaterial(const SkinSpec& skin);
-std::vector<MaterialRef> BikeSkinMaterials(const BikeSpec& bike);
+MaterialRef SkinMaterial(const SkinDef& skin);
+std::vector<MaterialRef> BikeSkinMaterials(const BikeDef& bike);
 
 /// The five parts of a bike that move against each other.
 struct BikeParts {
@@ -20,7 +20,7 @@ struct BikeParts {
 };
 
 /// Adds the parts to `root`, whose space is that of `BikeGeometry`, and shows the bike on them in its first skin.
-BikeParts AddBikeParts(SceneObject& root, const BikeSpec& bike);
+BikeParts AddBikeParts(SceneObject& root, const BikeDef& bike);
 
 /// A child of `parent`, named like the bike, which stands on its origin facing +x. Every renderer in it takes the skin.
-SceneObject& AddDisplayBike(SceneObject& parent, const BikeSpec& bike);
+SceneObject& AddDisplayBike(SceneObject& parent, const BikeDef& bike);

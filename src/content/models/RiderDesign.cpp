@@ -285,7 +285,7 @@ void NovaGear(MeshBuilder& m) {
 
 }  // namespace
 
-const RiderDesign& DesignOf(const RiderSpec& rider) {
+const RiderDesign& DesignOf(const RiderDef& rider) {
     static const std::map<std::string, RiderDesign> designs{
         {"Rider_01",
          {.torso{"s", "p", "pppdppp"},

@@ -24,4 +24,4 @@ struct RiderDesign {
 };
 
 /// Throws for a rider who has none.
-const RiderDesign& DesignOf(const RiderSpec& rider);
+const RiderDesign& DesignOf(const RiderDef& rider);

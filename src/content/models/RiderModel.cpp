@@ -119,7 +119,7 @@ void Boot(MeshBuilder& m, const RiderDesign& design) {
                                 Axis::Y, -kAnkle, 0.04f - kAnkle);
 }
 
-MeshRef PartOf(const RiderSpec& rider, void (*model)(MeshBuilder&, const RiderDesign&)) {
+MeshRef PartOf(const RiderDef& rider, void (*model)(MeshBuilder&, const RiderDesign&)) {
     return Mesh::Deferred([model, &design = DesignOf(rider)](MeshBuilder& m) { model(m, design); });
 }
 
@@ -127,13 +127,13 @@ MeshRef PartOf(const RiderSpec& rider, void (*model)(MeshBuilder&, const RiderDe
 
 std::vector<MaterialRef> RiderSkinMaterials() {
     std::vector<MaterialRef> materials;
-    for (const RiderSpec& rider : RiderCatalog::All()) {
-        for (const SkinSpec& skin : rider.skins) materials.push_back(SkinMaterial(skin));
+    for (const RiderDef& rider : RiderCatalog::All()) {
+        for (const SkinDef& skin : rider.skins) materials.push_back(SkinMaterial(skin));
     }
     return materials;
 }
 
-SkinnedRenderer& DressRider(SceneObject& holder, const RiderSpec& rider, const RiderSkeleton& skeleton) {
+SkinnedRenderer& DressRider(SceneObject& holder, const RiderDef& rider, const RiderSkeleton& skeleton) {
     SkinnedRenderer& renderer = holder.Add<SkinnedRenderer>(SkinMaterial(rider.skins.front()));
     const auto pair = [&](SceneObject& left, SceneObject& right, const MeshRef& mesh) {
         renderer.AddPart(left, mesh);
@@ -150,7 +150,7 @@ SkinnedRenderer& DressRider(SceneObject& holder, const RiderSpec& rider, const R
     return renderer;
 }
 
-SceneObject& AddDisplayRider(SceneObject& parent, const RiderSpec& rider) {
+SceneObject& AddDisplayRider(SceneObject& parent, const RiderDef& rider) {
     SceneObject& figure = parent.AddChild(rider.name);
     const RiderSkeleton skeleton(figure);
     AddRiderGestures(figure, skeleton, DressRider(figure, rider, skeleton),

@@ -8,8 +8,8 @@
 std::vector<MaterialRef> RiderSkinMaterials();
 
 /// Gives `holder` the one renderer that shows that rider on the skeleton, in the rider's first skin.
-SkinnedRenderer& DressRider(SceneObject& holder, const RiderSpec& rider, const RiderSkeleton& skeleton);
+SkinnedRenderer& DressRider(SceneObject& holder, const RiderDef& rider, const RiderSkeleton& skeleton);
 
 /// A child of `parent`, named like the rider, who stands on its origin facing +x. It carries the renderer and an
 /// `Animator` with the triggers "Jump", "Guitar", "Gun", "Insult" and "StrechArm".
-SceneObject& AddDisplayRider(SceneObject& parent, const RiderSpec& rider);
+SceneObject& AddDisplayRider(SceneObject& parent, const RiderDef& rider);

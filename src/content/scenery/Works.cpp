@@ -23,7 +23,7 @@ void Wire(MeshBuilder& m, Vec3 from, Vec3 to, float sag, float radius) {
     m.Tube({from, at(0.25f), at(0.5f), at(0.75f), to}, radius, 3);
 }
 
-void GabledHouse(MeshBuilder& m, const HouseSpec& house) {
+void GabledHouse(MeshBuilder& m, const HouseDef& house) {
     const float half = house.size.x / 2, wall = house.size.y, ridge = wall + house.roofHeight, back = house.size.z / 2;
     m.Use(house.walls).Extrude({{-half, 0}, {half, 0}, {half, wall}, {0, ridge}, {-half, wall}}, Axis::Z, -back, back);
 
@@ -33,8 +33,8 @@ void GabledHouse(MeshBuilder& m, const HouseSpec& house) {
                  Axis::Z, -back - house.eaves, back + house.eaves);
 }
 
-void LongHouse(MeshBuilder& m, const HouseSpec& house) {
-    HouseSpec turned = house;
+void LongHouse(MeshBuilder& m, const HouseDef& house) {
+    HouseDef turned = house;
     std::swap(turned.size.x, turned.size.z);
     m.At({.euler = {0, 90, 0}}, [&] { GabledHouse(m, turned); });
 }

@@ -22,7 +22,7 @@ void Rod(MeshBuilder& m, Vec3 from, Vec3 to, float radius);
 /// A wire that sags between two points.
 void Wire(MeshBuilder& m, Vec3 from, Vec3 to, float sag, float radius = 0.03f);
 
-struct HouseSpec {
+struct HouseDef {
     Vec3 size;  ///< of its walls
     float roofHeight;
     Paint walls, roof;
@@ -30,9 +30,9 @@ struct HouseSpec {
     float roofThickness = 0.2f;
 };
 /// Walls under a pitched roof, with a gable to the front.
-void GabledHouse(MeshBuilder& m, const HouseSpec& house);
+void GabledHouse(MeshBuilder& m, const HouseDef& house);
 /// The same with its ridge along x.
-void LongHouse(MeshBuilder& m, const HouseSpec& house);
+void LongHouse(MeshBuilder& m, const HouseDef& house);
 /// Four panes in a frame, on a wall that faces +z at `centre`.
 void Window(MeshBuilder& m, Vec3 centre, Vec2 size, Paint frame = kWhitewash, Paint glass = kGlass);
 void Door(MeshBuilder& m, Vec3 threshold, Vec2 size, Paint leaf, Paint frame = kWhitewash);

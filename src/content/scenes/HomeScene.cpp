@@ -97,7 +97,7 @@ template <class Row>
 void Stock(ShowroomItem& item, Kind kind, const Row& row) {
     item.priceToBuy = row.price;
     item.watchAds = row.adsToUnlock;
-    for (const SkinSpec& skin : row.skins) {
+    for (const SkinDef& skin : row.skins) {
         const MaterialRef material = SkinMaterial(skin);
         if (item.skins.empty() || skin.name == Inventory::CurrentSkin(kind, row.name)) item.ChangeSkin(material);
         item.skins.push_back(SkinButtonTemplate(kind, skin, material));
@@ -109,7 +109,7 @@ float InTenths(float value) {
     return std::round(value * 10) / 10;
 }
 
-void DescribeHandling(BikeUIItem& item, const BikeSpec& row) {
+void DescribeHandling(BikeUIItem& item, const BikeDef& row) {
     const BikeStats stats = row.Stats();
     item.topSpeed = static_cast<int>(std::lround(stats.topSpeed * 3.6f));
     item.lean = InTenths(row.tuning.flipRate);
@@ -118,7 +118,7 @@ void DescribeHandling(BikeUIItem& item, const BikeSpec& row) {
     item.stars = std::clamp(static_cast<int>(std::ceil(overall * kBikeStars)), 1, kBikeStars);
 }
 
-SceneObject& AddBike(SceneObject& stand, const BikeSpec& row) {
+SceneObject& AddBike(SceneObject& stand, const BikeDef& row) {
     SceneObject& model = AddDisplayBike(stand, row);
     BikeUIItem& item = model.Add<BikeUIItem>();
     item.bikeName = row.displayName;
@@ -128,7 +128,7 @@ SceneObject& AddBike(SceneObject& stand, const BikeSpec& row) {
     return model;
 }
 
-SceneObject& AddRider(SceneObject& stand, const RiderSpec& row) {
+SceneObject& AddRider(SceneObject& stand, const RiderDef& row) {
     SceneObject& model = AddDisplayRider(stand, row);
     CharacterItem& item = model.Add<CharacterItem>();
     item.characterName = row.displayName;
@@ -203,10 +203,10 @@ void BuildHome() {
     AddCameras(root, data);
 
     SceneObject& bikes = Garage::AddTurntable(root);
-    for (const BikeSpec& row : BikeCatalog::All()) data.bikesHome.emplace_back(AddBike(bikes, row));
+    for (const BikeDef& row : BikeCatalog::All()) data.bikesHome.emplace_back(AddBike(bikes, row));
     SceneObject& riders = root.AddChild("Riders", Garage::kRiderSpot);
     riders.SetEuler({0, Garage::kRiderYaw, 0});
-    for (const RiderSpec& row : RiderCatalog::All()) data.charHome.emplace_back(AddRider(riders, row));
+    for (const RiderDef& row : RiderCatalog::All()) data.charHome.emplace_back(AddRider(riders, row));
 
     const CameraDirector& director = *data.mainCamera->Object().Get<CameraDirector>();
     MakeWayFor(data.vCamBike, riders, director);

@@ -199,7 +199,7 @@ void BuildRiderScreen(Ui screen) {
                                              .next = Bind(riders, &CharacterGUI::NextChar)});
 }
 
-void BuildSkinButton(Ui swatch, Inventory::Kind kind, const SkinSpec& skin, const MaterialRef& material) {
+void BuildSkinButton(Ui swatch, Inventory::Kind kind, const SkinDef& skin, const MaterialRef& material) {
     swatch.Place(Anchor::Centre, {}, Vec2(kSwatchSize));
     swatch
         ->Add<UiImage>(BoxStyle{.top = skin.primary,
@@ -220,7 +220,7 @@ void BuildSkinButton(Ui swatch, Inventory::Kind kind, const SkinSpec& skin, cons
 
 }  // namespace
 
-Template SkinButtonTemplate(Inventory::Kind kind, const SkinSpec& skin, MaterialRef material) {
+Template SkinButtonTemplate(Inventory::Kind kind, const SkinDef& skin, MaterialRef material) {
     return {skin.name, [=](SceneObject& root) { BuildSkinButton(root, kind, skin, material); }};
 }
 

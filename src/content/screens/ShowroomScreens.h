@@ -9,4 +9,4 @@
 inline constexpr int kBikeStars = 5;
 
 /// The button that stands for a skin in the garage or on the rider screen. It is named like the skin.
-Template SkinButtonTemplate(Inventory::Kind kind, const SkinSpec& skin, MaterialRef material);
+Template SkinButtonTemplate(Inventory::Kind kind, const SkinDef& skin, MaterialRef material);

@@ -43,7 +43,7 @@ Image CutOut(Image onBlack, const Image& onWhite) {
     return onBlack;
 }
 
-Image Photograph(const BikeSpec& bike) {
+Image Photograph(const BikeDef& bike) {
     SceneObject& studio = SceneObject::Create("Studio");
     studio.SetPosition(kStudio);
     AddDisplayBike(studio, bike);
@@ -61,7 +61,7 @@ Image Photograph(const BikeSpec& bike) {
 
 }  // namespace
 
-UiImage& AddBikePortrait(Ui ui, const BikeSpec& bike, Vec2 at, float width) {
+UiImage& AddBikePortrait(Ui ui, const BikeDef& bike, Vec2 at, float width) {
     UiImage& portrait = ui.Box({.name = "Portrait", .at = at, .size = Vec2(kPixels) * (width / kPixels.x)});
     Renderer::BeforeNextPicture([image = Ref(portrait), &bike] {
         if (image) image->texture = Texture::FromImage(Photograph(bike));

@@ -42,7 +42,7 @@ void BuildAdCard(Ui ui) {
     SpreadButtonOver(button.root, card.root);
 }
 
-CardParts AddProductCard(Ui ui, const ProductSpec& product) {
+CardParts AddProductCard(Ui ui, const ProductDef& product) {
     const CardParts card = AddCard(ui, product.title, Palette::kPurple);
     SpreadButtonOver(AddPurchaseButton(card.footer, product, {.size = kButtonSize}, card.title).Object(), card.root);
     return card;

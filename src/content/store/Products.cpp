@@ -9,7 +9,7 @@ using ZorvGame::Ultilities::GUIManager;
 
 namespace {
 
-StoreProduct Listing(const ProductSpec& product) {
+StoreProduct Listing(const ProductDef& product) {
     return {product.id, std::string(product.title) + " (Zorv Stunts)", product.price};
 }
 
@@ -31,7 +31,7 @@ void AddPurchasing(SceneObject& managers) {
         {kTriedBike.id, [] { Inventory::Grant(Inventory::Kind::Bike, TryNewBike::kBike); }}};
 }
 
-IAPButtonExtent& AddPurchaseButton(Ui ui, const ProductSpec& product, ButtonDef place, Ref<UiText> title) {
+IAPButtonExtent& AddPurchaseButton(Ui ui, const ProductDef& product, ButtonDef place, Ref<UiText> title) {
     place.name = product.id;
     place.price = "BUY";  // until the store has named its price
     place.color = Palette::kBuy;

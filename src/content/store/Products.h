@@ -4,7 +4,7 @@
 #include "economy/IAPButtonExtent.h"
 
 /// Something that is sold for money. Players' receipts hold its id, so that never changes.
-struct ProductSpec {
+struct ProductDef {
     const char* id;
     const char* title;
     const char* price;
@@ -14,14 +14,14 @@ struct ProductSpec {
 
 namespace Products {
 
-inline constexpr ProductSpec kRemoveAds{"remove_ads", "Remove Ads", "$2.99", {{CURRENCY::RemoveAds, 1}}, true};
+inline constexpr ProductDef kRemoveAds{"remove_ads", "Remove Ads", "$2.99", {{CURRENCY::RemoveAds, 1}}, true};
 /// Its currencies are paid by the donate offer's claim.
-inline constexpr ProductSpec kCombo{"supporter_combo", "Supporter Pack", "$4.99", {{CURRENCY::RemoveAds, 1}}};
+inline constexpr ProductDef kCombo{"supporter_combo", "Supporter Pack", "$4.99", {{CURRENCY::RemoveAds, 1}}};
 /// The try-a-bike offer unlocks the bike.
-inline constexpr ProductSpec kTriedBike{"bike_04_sale", "Test Ride Bike", "$0.99", {}, true};
+inline constexpr ProductDef kTriedBike{"bike_04_sale", "Test Ride Bike", "$0.99", {}, true};
 
 /// Each currency's from small to large.
-inline constexpr ProductSpec kPacks[] = {
+inline constexpr ProductDef kPacks[] = {
     {"coin_pack_1", "Coin Stack", "$0.99", {{CURRENCY::Money, 5000}}},
     {"coin_pack_2", "Coin Heap", "$2.99", {{CURRENCY::Money, 18000}}},
     {"coin_pack_3", "Coin Chest", "$6.99", {{CURRENCY::Money, 50000}}},
@@ -39,4 +39,4 @@ inline constexpr ProductSpec kPacks[] = {
 void AddPurchasing(SceneObject& managers);
 
 /// Adds a green button, named like the product, that shows its price and buys it. `title` is optional.
-IAPButtonExtent& AddPurchaseButton(Ui ui, const ProductSpec& product, ButtonDef place, Ref<UiText> title = {});
+IAPButtonExtent& AddPurchaseButton(Ui ui, const ProductDef& product, ButtonDef place, Ref<UiText> title = {});

@@ -71,7 +71,7 @@ void AddSticker(Ui place, const std::string& text, Color color) {
     place.Tag({.text = text, .color = color, .anchor = Anchor::Top, .at = {0, 34}, .size = {220, 50}});
 }
 
-IAPButtonExtent& Sell(const CardParts& card, const ProductSpec& product) {
+IAPButtonExtent& Sell(const CardParts& card, const ProductDef& product) {
     IAPButtonExtent& extent = AddPurchaseButton(card.footer, product, {.size = kPriceSize}, card.title);
     SpreadButtonOver(extent.Object(), card.root);
     extent.startParticlePosition = card.window.Object();
@@ -121,7 +121,7 @@ void AddSection(Ui list, const Section& section, AddIAP& registrar) {
     for (const Deal& deal : kDeals) {
         if (deal.reward.type == section.currency) AddDeal(list, deal, section.color, static_cast<Bulk>(bulk++));
     }
-    for (const ProductSpec& pack : Products::kPacks) {
+    for (const ProductDef& pack : Products::kPacks) {
         if (pack.reward->type != section.currency) continue;
         const CardParts card = AddCard(list, pack.title, section.color);
         const auto size = static_cast<Bulk>(bulk++);

@@ -19,7 +19,7 @@ constexpr Vec2 kRibbonSize{860, 124};
 constexpr Vec2 kChoiceSize{660, 190};
 constexpr Vec2 kChoiceButtonSize{330, 136};
 
-const BikeSpec& Bike() {
+const BikeDef& Bike() {
     return BikeCatalog::Find(TryNewBike::kBike);
 }
 
