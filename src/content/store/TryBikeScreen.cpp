@@ -132,9 +132,7 @@ void BuildAdChoice(Ui ui, const TryNewBike& offer) {
                         .shadow = {Palette::kInk.WithAlpha(0.5f), {0, -5}, 8}};
     const Ui discount = ui.Box({.name = "Discount", .style = seal, .at = kDiscountAt, .size = Vec2(156)}).Object();
     discount->SetLocalEuler({0, 0, -10});
-    UiText& percentage = discount.Label({.name = "Percentage", .fontSize = 54, .at = {0, 16}, .size = {124, 60}});
-    discount->Add<EveryFrame>(
-        [&percentage, &look = discount->Add<UiGroup>()] { look.alpha = percentage.Text() != "0%"; });
+    discount.Label({.name = "Percentage", .fontSize = 54, .at = {0, 16}, .size = {124, 60}});
     discount.Label({.text = "OFF", .fontSize = 34, .at = {0, -32}});
     AddPlus(ui);
 }
