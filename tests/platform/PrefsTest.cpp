@@ -118,11 +118,13 @@ TEST(StoredUnderKills, TheFileIsAlwaysWholeAndHoldsWholeFrames) {
     folder.Write("prefs.json", R"({"from": 0, "to": 0})");
     Random random;
     int moved = 0;
-    for (int kills = 0; kills < 2000 && (kills < 200 || moved == 0); ++kills) {
+    int longestLife = 10'000;  // microseconds; it grows until this computer gets a write done in it
+    for (int kills = 0; kills < 200; ++kills) {
+        if (moved == 0) longestLife += 10'000;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) TransferUntilKilled(folder.Path());
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Index(10'000)));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Index(longestLife)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         const auto stored = nlohmann::json::parse(folder.Read("prefs.json"));
