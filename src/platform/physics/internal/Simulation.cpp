@@ -12,6 +12,7 @@ namespace {
 // With fewer of either, a hard landing pulls a wheel off its fork.
 constexpr int kSubSteps = 4;
 constexpr int kSolverIterations = 20;
+constexpr float kRestBeforeSleep = 0.6f;  ///< seconds
 
 constexpr float kWorldReach = 4096;  ///< metres; beyond it things still collide, only more slowly
 constexpr int kMaxObjects = 8192;
@@ -21,6 +22,17 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     using btDiscreteDynamicsWorld::internalSingleStepSimulation;
+
+private:
+    /// Bullet's own also works on every sleeping body, and most of a level's bodies sleep.
+    void predictUnconstraintMotion(btScalar seconds) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
+            body.applyDamping(seconds);
+            body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+        }
+    }
 };
 
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -48,6 +60,7 @@ Simulation& Simulation::Get() {
 
 Simulation::Simulation() : machinery_(std::make_unique<Machinery>(touches_)) {
     World().setForceUpdateAllAabbs(false);
+    gDeactivationTime = kRestBeforeSleep;
     btContactSolverInfo& solver = World().getSolverInfo();
     solver.m_numIterations = kSolverIterations;
     solver.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
