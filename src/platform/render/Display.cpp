@@ -6,6 +6,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps its settings in globals of its own, which look like nameless leaks once it has been unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace {
 
 constexpr Vec2i kSmallestWindow{480, 270};
