@@ -41,7 +41,7 @@ TEST_F(StartScene, TheFirstStartAsksTheYearAndShowsAnAdAndTheSecondDoesNeither) 
         expect no button PrivacyPolicy
         tap YearEarlier
         expect text 2009
-        wait 14
+        wait 5
         expect no button YearConfirm
         tap YearConfirm
         until button CloseAd

@@ -82,6 +82,8 @@ void BuildStartScene() {
 
     SceneObject& root = SceneObject::Create("AdsSplash");
     AdsSplash& splash = root.Add<AdsSplash>();
+    // The confirm button shows only in the countdown's last five seconds: this brings it about five after a pick.
+    splash.autoCloseTime = 16;
     AddStartAds(root, splash);
 
     const Ui canvas = Canvas::Create("StartCanvas").Object();
