@@ -75,7 +75,10 @@ void Texture::Bind() const {
     const bool isNew = name_ == 0;
     if (isNew) glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    if (isNew) Upload(Pixels(), wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (isNew) {
+        Upload(Pixels(), wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        image_ = Image{image_->size};  // the device has it now: only its size is still asked for
+    }
 
     const int smallestLevel = std::bit_width(static_cast<unsigned>(std::max(Size().x, Size().y))) - 1;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::min(Renderer::MipLimit(), smallestLevel));
