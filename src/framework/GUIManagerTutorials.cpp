@@ -20,6 +20,7 @@ struct GUIManager::Lesson {
     bool blocksOtherButtons = true;
     float rollGoal = 0;  ///< degrees, counter-clockwise positive; 0 for none
     Ref<UiButton> GUIManager::*button;
+    bool Motorbike::*control;  ///< set while the button is held
     Binding GUIManager::*endEvent;
     Ref<PointerTrigger> GUIManager::*trigger;
     PressEntry GUIManager::*entry;
@@ -34,6 +35,7 @@ struct GUIManager::Lesson {
 const GUIManager::Lesson GUIManager::Lesson::kGas{
     .hint = "Press the Gas button to go Foward!",
     .button = &GUIManager::gasBtn,
+    .control = &Motorbike::accelerate,
     .endEvent = &GUIManager::endGasEvent,
     .trigger = &GUIManager::triggerGas,
     .entry = &GUIManager::entryPointerDownGas,
@@ -45,6 +47,7 @@ const GUIManager::Lesson GUIManager::Lesson::kReverse{
     .hint = "Stop when you see a Warning Sign!",
     .blocksOtherButtons = false,
     .button = &GUIManager::reverseBtn,
+    .control = &Motorbike::brake,
     .endEvent = &GUIManager::endRevreseEvent,
     .trigger = &GUIManager::triggerReverse,
     .entry = &GUIManager::entryPointerDownReverse,
@@ -56,6 +59,7 @@ const GUIManager::Lesson GUIManager::Lesson::kLeanLeft{
     .hint = "Press the Lean button to Roll",
     .rollGoal = -300,
     .button = &GUIManager::leanLeftBtn,
+    .control = &Motorbike::left,
     .endEvent = &GUIManager::endLeanLeftEvent,
     .trigger = &GUIManager::triggerLeanLeft,
     .entry = &GUIManager::entryPointerDownLeanLeft,
@@ -67,6 +71,7 @@ const GUIManager::Lesson GUIManager::Lesson::kLeanRight{
     .hint = "Press the Lean button to Balance",
     .rollGoal = 30,
     .button = &GUIManager::leanRightBtn,
+    .control = &Motorbike::right,
     .endEvent = &GUIManager::endLeanRightEvent,
     .trigger = &GUIManager::triggerLeanRight,
     .entry = &GUIManager::entryPointerDownLeanRight,
@@ -178,6 +183,9 @@ Routine GUIManager::ShowLesson(const Lesson& lesson, bool show) {
         co_await Seconds(kOverlayArrives);
         while (!(this->*lesson.button)) co_await NextFrame();
         AskForPress(lesson);
+        // A player who obeyed the hint at once is holding the button already, and would not think of pressing again.
+        co_await NextFrame();
+        if (this->*lesson.trigger && Bike() && (*Bike()).*lesson.control) (this->*lesson.onPress)();
     } else if (lesson_ == &lesson) {
         if (lesson.IsLean()) co_await LevelOut();
         EndLesson();

@@ -10,7 +10,7 @@ namespace {
 
 struct Pupil {
     int fps;
-    double reaction;  ///< real seconds from the slow motion's start to the press
+    double reaction;  ///< real seconds from the hint's arrival to the press; the slow motion starts after 0.5
 };
 
 /// Holds the gas, and otherwise does only what the lessons say.
@@ -22,11 +22,12 @@ protected:
 
     void Obey(const std::string& hint, const std::string& control) {
         game.Until(
-            hint, [] { return GameManager::Instance().isSloMotion; }, 30);
-        ASSERT_NE(GUIManager::Instance().currentTutorial.find(hint), std::string::npos);
+            hint, [&] { return GUIManager::Instance().currentTutorial.find(hint) != std::string::npos; }, 30);
         game.Hold("gas", false);
         game.Wait(GetParam().reaction);
         game.Hold(control, true);
+        game.Until(
+            "slow motion", [] { return GameManager::Instance().isSloMotion; }, 1);
     }
 
     void Resume(const std::string& control) {
@@ -56,6 +57,6 @@ TEST_P(TutorialLevelTest, APupilWhoDoesAsToldCompletesEveryLessonAndFinishes) {
     EXPECT_EQ(game.Status(), "Finish");
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialLevelTest, testing::Values(Pupil{60, 0.3}, Pupil{60, 4}, Pupil{30, 2}));
+INSTANTIATE_TEST_SUITE_P(, TutorialLevelTest, testing::Values(Pupil{60, 0.2}, Pupil{60, 0.8}, Pupil{60, 8}, Pupil{30, 2.5}));
 
 }  // namespace

@@ -143,6 +143,31 @@ TEST(BikeFeel, RidesAwayFromATenMetreDrop) {
     }
 }
 
+TEST(BikeFeel, AFastLandingIsRiddenAwayUnlessItIsANoseDive) {
+    const struct {
+        float pitch;
+        bool crashes;
+    } landings[] = {{-55, true}, {-25, false}, {85, false}};
+    for (const auto& [pitch, crashes] : landings) {
+        SCOPED_TRACE(pitch);
+        ForEachRide({.start{0, 1.5f}, .startPitch = pitch}, [&](TestTrack& track) {
+            BikeController& bike = track.Bike();
+            track.Run(0.1f);
+            for (const Ref<RigidBody>& part : bike.Object().GetAllInChildren<RigidBody>()) part->SetVelocity({-16, -9, 0});
+            bike.accelerate = true;
+            EXPECT_EQ(track.RunUntil([&] { return bike.crashed; }, 3), crashes);
+        });
+    }
+}
+
+TEST(BikeFeel, TheNoseDropsAlikeAtAnyFrameRate) {
+    for (const int fps : {15, 30, 60, 144}) {
+        TestTrack track({.fps = fps, .start{0, 60}});
+        track.Run(1.4f);
+        EXPECT_NEAR(track.Pitch(), -31, 6) << fps;
+    }
+}
+
 TEST(BikeFeel, AFlipOffARampIsLandedAndRiddenAway) {
     const std::vector<Vec2> ramp{{0, 0},     {70, 0},    {72, 0.2f},  {74, 0.8f},
                                  {76, 1.8f}, {79, 3.8f}, {79.1f, -1}, {300, -1}};

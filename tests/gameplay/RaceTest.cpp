@@ -61,6 +61,22 @@ TEST_F(RaceTest, AFlipOverTheBigJumpIsPaidAndLanded) {
     EXPECT_EQ(Level().levelMoney % GameManager::Instance().coinMoney, 5);
 }
 
+TEST_F(RaceTest, GasAndReverseEachGoOnWhenTheOtherIsLetGo) {
+    game.Level(kLevel);
+    const BikeController& bike = *Level().currentBikeController;
+    game.Wait(1);
+    const struct {
+        const char* step;
+        bool accelerate, brake;
+    } steps[] = {{"key Up down", true, false}, {"key Down down", true, true}, {"key Down up", true, false},
+                 {"key Down down", true, true}, {"key Up up", true, true},    {"key Down up", false, false}};
+    for (const auto& [step, accelerate, brake] : steps) {
+        game.Run(step);
+        game.Wait(0.1);
+        EXPECT_EQ(std::pair(bike.accelerate, bike.brake), std::pair(accelerate, brake)) << step;
+    }
+}
+
 TEST_F(RaceTest, ACrashBeforeAnyCheckpointLosesOnceAndKeepsTheFreeRevives) {
     game.Level(kLevel);
     LoopOut();

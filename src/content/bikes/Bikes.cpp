@@ -26,14 +26,27 @@ constexpr float kFrontWheelMass = 0.67f;
 constexpr float kBodyDrag = 0.5f;
 /// Rolling resistance: a coasting bike comes to rest, and a parked one stays there.
 constexpr float kFrontWheelDrag = 4;
-/// The body's spin is taken away every frame, so the more inertia it has, the sooner a turn starts and stops, and the
-/// more torque a flip needs. At this much, a lean on the ground lifts a wheel gently.
-constexpr float kBodyInertia = 0.32f;
+/// The inertia whose spin is taken away at each step. The more of it, the sooner a turn starts and stops, and the more
+/// torque a flip needs. At this much, a lean on the ground lifts a wheel gently.
+constexpr float kDampedInertia = 0.32f;
+/// The body loses its spin once a frame, not once a step. So it has only a small share of that inertia and the fork
+/// has the rest, or a bike on a slow device would turn much more freely.
+constexpr float kBodyInertia = 0.06f;
 constexpr float kPartInertia = 0.05f;
 constexpr float kFrontWheelInertia = 0.012f;
 
 constexpr JointDrive kSwingArm{.spring = 330, .damper = 26};
 constexpr JointDrive kFork{.spring = 650, .damper = 45};
+
+/// A point on a fork, which meets the ground before the tyre when the bike stands steeply enough on that wheel.
+struct Tip {
+    Vec3 fromAxle;  ///< in wheel radii, as is the radius
+    float radius, friction;
+};
+/// Digs in from about 45 degrees, and the bike goes over. It barely clears the tyre, so that a wall meets the tyre first.
+const Tip kNose{{0.89f, -0.38f, 0}, 0.08f, 4};
+/// The mudguard drags from about 80 degrees, which brings the front wheel down again.
+const Tip kTail{{-1, 0.6f, 0}, 0.15f, 1};
 
 void SetWeight(RigidBody& part, float mass, float inertiaAboutAxle = kPartInertia) {
     part.SetMass(mass);
@@ -67,8 +80,8 @@ void TuneBody(BikeController& bike, const BikeTuning& tuning) {
     // One step of lean takes the body from no spin to its limit, so a flip is as quick at any frame rate.
     bike.ignoreTensor = true;
     bike.baseTensor = Vec3(kBodyInertia);
-    body.maxAngularVelocity = tuning.flipRate;
-    bike.wheelieStrength = tuning.flipRate * kBodyInertia / kStep / Motorbike::kLeanMultiplier;
+    body.maxAngularVelocity = tuning.flipRate * kDampedInertia / kBodyInertia;
+    bike.wheelieStrength = tuning.flipRate * kDampedInertia / kStep / Motorbike::kLeanMultiplier;
 
     BoxCollider& frame = *body.Object().Get<BoxCollider>();
     frame.SetSize({0.9f, 0.45f, 0.4f});
@@ -79,7 +92,8 @@ void TuneBody(BikeController& bike, const BikeTuning& tuning) {
 
 void TuneSuspension(BikeController& bike, const BikeTuning& tuning) {
     SetWeight(*bike.rearFork, kRearForkMass);
-    SetWeight(*bike.frontFork, kFrontForkMass);
+    SetWeight(*bike.frontFork, kFrontForkMass, kDampedInertia - kBodyInertia);
+    bike.frontFork->angularDrag = Physics::kUnlimited;
 
     HingeJoint& swingArm = *bike.rearFork->Object().Get<HingeJoint>();
     swingArm.axis = -kForward;  // so that the nearer of its limits stops the wheel short of the seat
@@ -95,6 +109,11 @@ void TuneSuspension(BikeController& bike, const BikeTuning& tuning) {
     legs.material.friction = 0.2f;
 }
 
+void AddTip(SceneObject& fork, const SceneObject& wheel, const Tip& tip, float wheelRadius) {
+    const Vec3 centre = fork.ToLocal(wheel.ToWorld(tip.fromAxle * wheelRadius));
+    fork.Add<SphereCollider>(tip.radius * wheelRadius, centre).material.friction = tip.friction;
+}
+
 BikeController& MakeRig(SceneObject& root, const BikeParts& parts, const BikeTuning& tuning) {
     CreateBike& builder = root.Add<CreateBike>();
     builder.body = parts.body;
@@ -104,7 +123,7 @@ BikeController& MakeRig(SceneObject& root, const BikeParts& parts, const BikeTun
     builder.rearWheel = parts.rearWheel;
     builder.rearWheelMaterial = builder.frontWheelMaterial = {.friction = tuning.grip};
     builder.MakeBike();
-    parts.rearWheel.Add<CheckCrash>().crashType = CRASHTYPE::Finish;  // for whoever arrives backwards
+    parts.rearWheel.Add<CheckCrash>().crashType = CRASHTYPE::Finish;  // for whoever arrives on one wheel
     return *root.Get<BikeController>();
 }
 
@@ -114,6 +133,10 @@ void BuildBike(SceneObject& root, const BikeDef& row) {
     TuneBody(bike, row.tuning);
     TuneEngine(bike, row);
     TuneSuspension(bike, row.tuning);
+    AddTip(parts.frontFork, parts.frontWheel, kNose, row.geometry.wheelRadius);
+    AddTip(parts.rearFork, parts.rearWheel, kTail, row.geometry.wheelRadius);
+    parts.frontFork.Add<CheckCrash>();                               // a bike that stays on its nose counts as crashed
+    parts.rearFork.Add<CheckCrash>().crashType = CRASHTYPE::Finish;  // for whoever arrives backwards
     AddBikeEffects(bike, row.geometry);
     bike.skinMeshs = parts.renderers;
     bike.bikeSkins = BikeSkinMaterials(row);

@@ -18,11 +18,27 @@ ButtonData Pressed(ButtonName name, FROM from, std::initializer_list<Action> ste
 }
 
 /// A control that acts for as long as it is held.
-ButtonData Held(ButtonName name, GUIManager& gui, void (GUIManager::*control)(bool)) {
+ButtonData Held(ButtonName name, const Action& press, const Action& release) {
     ButtonData data = Pressed(name, FROM::Game);
-    data.OnPointerPress = Bind(gui, control, true);
-    data.OnPointerRelease = Bind(gui, control, false);
+    data.OnPointerPress = press;
+    data.OnPointerRelease = release;
     return data;
+}
+
+/// Gas and reverse share one flag of the bike. Whichever is let go, the other goes on if it is still held.
+std::pair<ButtonData, ButtonData> Throttle(GUIManager& gui) {
+    struct Pedals {
+        bool gas = false, reverse = false;
+    };
+    const auto set = [&gui, pedals = std::make_shared<Pedals>()](bool Pedals::*pedal, bool held) {
+        return [&gui, pedals, pedal, held] {
+            (*pedals).*pedal = held;
+            gui.Reverse(pedals->reverse);
+            if (!pedals->reverse) gui.Gas(pedals->gas);
+        };
+    };
+    return {Held(Gas, set(&Pedals::gas, true), set(&Pedals::gas, false)),
+            Held(Reverse, set(&Pedals::reverse, true), set(&Pedals::reverse, false))};
 }
 
 Table HomeButtons(GameManager& game, GUIManager& gui) {
@@ -59,12 +75,13 @@ Table RaceButtons(GameManager& game, GUIManager& gui) {
     const Action resume = Bind(gui, &GUIManager::ShowPausePanel, false);
     const Action restart = whileRacing(Bind(game, &GameManager::RestartGame));
     const Action leave = Bind(game, &GameManager::LoadHomeFromPause);
+    const auto [gas, reverse] = Throttle(gui);
     const FROM race = FROM::Game;
     return {
-        Held(Gas, gui, &GUIManager::Gas),
-        Held(Reverse, gui, &GUIManager::Reverse),
-        Held(LeanLeft, gui, &GUIManager::LeanLeft),
-        Held(LeanRight, gui, &GUIManager::LeanRight),
+        gas,
+        reverse,
+        Held(LeanLeft, Bind(gui, &GUIManager::LeanLeft, true), Bind(gui, &GUIManager::LeanLeft, false)),
+        Held(LeanRight, Bind(gui, &GUIManager::LeanRight, true), Bind(gui, &GUIManager::LeanRight, false)),
         Pressed(Pause, race, {whileRacing(Bind(gui, &GUIManager::ShowPausePanel, true))}),
         Pressed(UnPause, race, {resume}),
         Pressed(RestartGame, race, {restart}),

@@ -16,13 +16,14 @@ const Vec2 kCornerButton{116, 116};
 class TutorialLook : public Component {
 public:
     Ref<Animator> highlight;
-    Ref<SceneObject> halo;
+    Ref<SceneObject> halo, advice;
     Ref<UiImage> touchArea;
     Ref<UiGroup> whole;
 
 private:
     void OnLateUpdate() override {
         halo->SetActive(highlight->IsEnabled());
+        advice->SetActive(highlight->IsEnabled());
         whole->alpha = touchArea->receivesPointer ? 1 : 0.35f;
     }
 };
@@ -120,6 +121,9 @@ Animator& AddHighlight(Ui place, SceneObject& control, float size) {
     TutorialLook& look = place->Add<TutorialLook>();
     look.highlight = highlight;
     look.halo = ring.Object();
+    const Ui advice = place.Group({.name = "Advice", .anchor = Anchor::Top, .at = {0, 84}});
+    advice.Tag({.text = "HOLD", .color = Palette::kOrange, .size = {190, 68}});  // a tap stops a roll halfway
+    look.advice = advice.Object();
     look.touchArea = control.Get<UiImage>();
     look.whole = place->Add<UiGroup>();
     return highlight;
