@@ -1,4 +1,4 @@
-# Sourced by run.sh and test.sh, from the top of the repository.
+# Sourced by the other scripts, from the top of the repository.
 
 # Installs whichever packages of packages.txt are missing. Where there is no apt, it lists them instead.
 install_packages() {

@@ -38,10 +38,11 @@ void KeepWithin(std::string_view what, int stored, int low, int high, const std:
 
 /// Only a win of a theme's highest level opens the next, so that level has to exist.
 void RepairProgress(LEVELTHEME theme) {
+    const int levels = static_cast<int>(LevelsOf(theme).size());
     const bool mustBeOpen = theme == LEVELTHEME::GasStation && GameDatas::FirstTimePlaying() != "false";
     KeepWithin(fmt::format("the highest level of {}", ToString(theme)), Progress::HighestLevel(theme),
-               mustBeOpen ? 1 : 0, kLevelsPerTheme, [theme](int number) { Progress::SetHighestLevel(theme, number); });
-    for (int number = 1; number <= kLevelsPerTheme; ++number) {
+               mustBeOpen ? 1 : 0, levels, [theme](int number) { Progress::SetHighestLevel(theme, number); });
+    for (int number = 1; number <= levels; ++number) {
         KeepWithin("a level's stars", Progress::Stars(theme, number), 0, Progress::kMaxStars,
                    [=](int stars) { Progress::SetStars(theme, number, stars); });
     }

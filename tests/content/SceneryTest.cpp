@@ -48,7 +48,7 @@ TEST_F(SceneryTest, KeepsOutOfTheRidersWayAndWithinTheBoundsItIsCulledBy) {
     for (const CampaignLevel& level : Campaign()) {
         SCOPED_TRACE(level.scene);
         SceneObject& root = SceneObject::Create("Scenery");
-        BuildScenery(root, {level.theme, static_cast<int>(&level - LevelsOf(level.theme).data()), StraightTrack()});
+        BuildScenery(root, {level.theme, PlaceInTheme(level) % kLooksPerTheme, StraightTrack()});
 
         for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
             const Bounds promised = renderer->mesh->GetBounds();

@@ -124,7 +124,7 @@ TEST_P(LaterTheme, GasAloneCrashesInMostLevelsAndNeverGetsStuck) {
         });
         crashes += !HasFinished();
     }
-    EXPECT_GT(crashes, kLevelsPerTheme / 2);
+    EXPECT_GT(crashes, std::ssize(LevelsOf(GetParam())) / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaterTheme,

@@ -176,7 +176,7 @@ protected:
     void ExpectEveryRecordOnItsCard() {
         ExpectShown(fmt::format("{}/75", stars));
         for (std::size_t i = 0; i < Campaign().size(); ++i) {
-            if (i % kLevelsPerTheme == 0) OpenLevelsOf(Campaign()[i]);
+            if (PlaceInTheme(Campaign()[i]) == 0) OpenLevelsOf(Campaign()[i]);
             EXPECT_THAT(TextsOn(Campaign()[i].scene), testing::Contains(bestTimes.at(i))) << Campaign()[i].scene;
         }
     }

@@ -197,9 +197,9 @@ void Driver::Level(const std::string& scene, const std::string& bike) {
 
     GUIManager& hub = GUIManager::Instance();
     hub.currentTheme = level->theme;
-    hub.currentPickLevelOfTheme = static_cast<int>(&*level - LevelsOf(level->theme).data());
+    hub.currentPickLevelOfTheme = PlaceInTheme(*level);
     hub.currentHightestMapOfTheme = hub.currentPickLevelOfTheme + 1;
-    hub.LevelLength = kLevelsPerTheme;
+    hub.LevelLength = static_cast<int>(LevelsOf(level->theme).size());
     hub.currentLevelName = scene;
     hub.currenLevelTextName = fmt::format("\"{}\"", level->title);
     LevelManager::Instance().SpawnLevel(2, true, true);

@@ -66,7 +66,7 @@ void Ride(Driver& game, Words& words) {
     const std::string goal = words.AtEnd() ? "1" : words.Word();
     const float number = Words(goal).Number();
     std::vector<RideHint> hints = HintsFor(Scenes::ActiveName());
-    if (!words.AtEnd()) hints.push_back(ParseHints(words.Rest()).at(0));
+    if (!words.AtEnd()) std::ranges::copy(ParseHints(words.Rest()), std::back_inserter(hints));
     game.Ride(std::move(hints), goal.ends_with('m') ? game.ShareAt(number) : number);
 }
 
@@ -88,7 +88,9 @@ void Slide(Driver& game, Words& words) {
 void PressKey(Driver&, Words& words) {
     const auto key = Parse<Key>(words.Word());
     if (!key) throw DriveError("there is no such key");
-    Input::SetKey(*key, words.Word() == "down");
+    const std::string state = words.Word();
+    if (state != "down" && state != "up") throw DriveError("expected down or up");
+    Input::SetKey(*key, state == "down");
 }
 
 void SetPreference(Driver&, Words& words) {

@@ -79,7 +79,7 @@ void CameraFraming::OnLateUpdate() {
 void CameraFraming::Apply() {
     Object().SetLocalPosition(kUp * (kLookHeight - altitude_ * kTargetSink));
     const Vec3 offset = Lerp(Lerp(kRidingOffset, kChaseOffset, chase_), kWideOffset, wide_);
-    const float narrowness = std::sqrt(Screen::CanvasSize().y / 1080);  // 1 at 16:9, and more where less fits across
+    const float narrowness = std::sqrt(Screen::CanvasStretch());
     camera->followOffset = offset * narrowness + kRight * Retreat(altitude_);
     const float lowest = track->HeightAt(BikeDistance()) + kLeastEyeHeight - Object().Position().y;
     camera->followOffset.y = std::max(camera->followOffset.y, lowest);

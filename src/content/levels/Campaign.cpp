@@ -1,5 +1,7 @@
 #include "content/levels/Campaign.h"
 
+#include <algorithm>
+
 using namespace ZorvGame::Ultilities;
 
 namespace {
@@ -37,6 +39,7 @@ constexpr CampaignLevel kLevels[] = {
     {"Level_Desert_04", "Mayday", Desert},
     {"Level_Desert_05", "End of the Line", Desert},
 };
+static_assert(std::ranges::is_sorted(kLevels, {}, &CampaignLevel::theme), "keep the levels of a theme together");
 
 }  // namespace
 
@@ -45,7 +48,10 @@ std::span<const CampaignLevel> Campaign() {
 }
 
 std::span<const CampaignLevel> LevelsOf(LEVELTHEME theme) {
-    const CampaignLevel* first = std::begin(kLevels);
-    while (first != std::end(kLevels) && first->theme != theme) ++first;
-    return {first, first == std::end(kLevels) ? 0u : kLevelsPerTheme};
+    return std::ranges::equal_range(kLevels, theme, {}, &CampaignLevel::theme);
+}
+
+int PlaceInTheme(const CampaignLevel& level) {
+    const auto levels = LevelsOf(level.theme);
+    return static_cast<int>(std::ranges::find(levels, level.scene, &CampaignLevel::scene) - levels.begin());
 }

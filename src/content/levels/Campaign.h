@@ -12,11 +12,12 @@ struct CampaignLevel {
     ZorvGame::Ultilities::LEVELTHEME theme;
 };
 
-inline constexpr int kLevelsPerTheme = 5;
-
 /// Every level, in the order of play.
 std::span<const CampaignLevel> Campaign();
 std::span<const CampaignLevel> LevelsOf(ZorvGame::Ultilities::LEVELTHEME theme);
+
+/// Its place among the levels of its theme, from 0.
+int PlaceInTheme(const CampaignLevel& level);
 
 /// Registers a scene for each level, and the templates that levels load by key.
 void RegisterLevels();

@@ -52,9 +52,7 @@ TrackSample SampleAt(const LevelSite& site, float distance) {
 }
 
 void AddScenery(const LevelSite& site, const CampaignLevel& level) {
-    const auto levels = LevelsOf(level.theme);
-    const auto place = std::ranges::find(levels, level.scene, &CampaignLevel::scene) - levels.begin();
-    SceneryPlan plan{level.theme, static_cast<int>(place)};
+    SceneryPlan plan{level.theme, PlaceInTheme(level) % kLooksPerTheme};
     for (float distance = 0; distance < site.track->Length(); distance += kTrackSampleStep) {
         plan.track.push_back(SampleAt(site, distance));
     }

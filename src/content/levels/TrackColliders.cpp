@@ -8,7 +8,7 @@ constexpr float kCurvedStep = 0.5f, kFlatStep = 4;
 constexpr float kIceFriction = 0.1f;
 constexpr float kDeadlyFall = 3;  // below a gap's lower lip
 constexpr float kZoneHeight = 8, kZoneWidth = 30;
-constexpr float kVergeWidth = 16, kBankHeight = 1.6f, kRavineDepth = 14;  // as the scenery has them
+constexpr float kVergeWidth = 16;
 
 /// The piece's top from end to end, with a wall down from each end that no neighbour covers.
 std::vector<Vec2> Profile(const Track& track, const Piece& piece) {

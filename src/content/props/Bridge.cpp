@@ -92,10 +92,8 @@ void CollapseBehind(const LevelSite& site, const Piece& gap, const std::vector<R
     follower.spline = site.AddPath("CrackPath", {under(gap.start - 5), under(gap.start), under(gap.End())});
     follower.SetPercent(0);
 
-    auto& pursuer = crack.Add<Pursuer>();
-    pursuer.followers = {follower};
-    pursuer.speed = follower.followSpeed = speed;
-    pursuer.closest = 1.5f;
+    follower.followSpeed = speed;
+    crack.Add<Pursuer>(std::vector{Ref(follower)}, speed, /*closest=*/1.5f);
     site.Cue(gap.start + 1, 0, [follower = Ref(follower)] { follower->follow = true; });
     site.framing->chases.push_back({gap.start - 8, gap.End()});
 }

@@ -48,7 +48,7 @@ TextureRef HazardStripes() {
     return Texture::FromImage(std::move(image), Texture::Wrap::Repeat);
 }
 
-/// A ribbon of moving hazard stripes under the top of the HUD, which pops up and leaves by itself.
+/// A ribbon of moving hazard stripes, which pops up and leaves by itself.
 void ShowAlert(const std::string& text) {
     const Vec2 size{680, 104};
     SceneObject& canvas = Canvas::Create("Alert", -1).Object();

@@ -114,7 +114,7 @@ void ModelTail(MeshBuilder& m) {
 void ModelNose(MeshBuilder& m) {
     m.Smooth().Use(kPlaneBody).Lathe(Vec3(0), kRight, {{0, -1.5f}, {0.78f, -1.5f}, {0.95f, 0}, {0.85f, 1.4f}}, 10);
     m.Use(kDanger).Lathe(Vec3(0), kRight, {{0.85f, 1.4f}, {0.8f, 2.1f}, {0.5f, 2.4f}, {0, 2.4f}}, 10);
-    m.Use(0x3E6C94u).Ellipsoid({0.1f, 0.8f, 0}, {1.1f, 0.55f, 0.52f}, 8);
+    m.Use(kGlass).Ellipsoid({0.1f, 0.8f, 0}, {1.1f, 0.55f, 0.52f}, 8);
 }
 
 void ModelPlane(MeshBuilder& m) {

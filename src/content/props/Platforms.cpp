@@ -52,7 +52,7 @@ void ModelGantry(MeshBuilder& m, float length, float foot, float top) {
     }
     ModelTruss(m, {-2, top, 0}, {length + 2, top, 0}, 1);
     m.Use(kPaintWhite).Box({-1.5f, top - 1.4f, kTowerDepth - 1.4f}, {1.8f, 1.8f, 1.6f}, 0.15f);
-    m.Use(0x3E6C94u).Box({-1.5f, top - 1.2f, kTowerDepth - 1.5f}, {1.85f, 0.8f, 1.5f});
+    m.Use(kGlass).Box({-1.5f, top - 1.2f, kTowerDepth - 1.5f}, {1.85f, 0.8f, 1.5f});
 }
 
 void ModelRams(MeshBuilder& m, float length) {
@@ -108,7 +108,7 @@ void ModelHinge(MeshBuilder& m) {
     m.Use(kConcrete).Box({-1.5f, -4, 4.8f}, {2.2f, 14, 2.2f}, 0.1f);  // the keeper's tower
     m.Use(kPaintWhite)
         .Box({-1.5f, 4, 4.8f}, {3, 2, 3}, 0.12f)
-        .Use(0x3E6C94u)
+        .Use(kGlass)
         .Box({-1.5f, 4.2f, 4.8f}, {3.05f, 0.8f, 2.6f});
     m.Box({-1.5f, 4.2f, 4.8f}, {2.6f, 0.8f, 3.05f})
         .Use(kCraneBlue)

@@ -8,7 +8,7 @@
 
 // What the props have in common. Models have x along the track, and show their −z side to the camera.
 
-inline constexpr Paint kPaintWhite = 0xF4F4F0u, kConcrete = 0xB9B8B2u, kRubber = 0x26282Eu;
+inline constexpr Paint kPaintWhite = 0xF4F4F0u, kConcrete = 0xB9B8B2u, kRubber = 0x26282Eu, kGlass = 0x3E6C94u;
 inline constexpr Paint kSteel = 0x9AA4B2u, kDarkSteel = 0x454D5Bu, kWood = 0xD2A05Cu, kDarkWood = 0x8A5F35u;
 /// What hurts is red, or striped yellow and black.
 inline constexpr Paint kDanger = 0xE0302Au, kCaution = 0xFFC81Eu;

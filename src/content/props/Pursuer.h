@@ -6,10 +6,13 @@
 /// when they have fallen behind, so that the danger stays in the picture.
 class Pursuer : public Component {
 public:
-    std::vector<Ref<SplineFollower>> followers;  ///< the leader first
-    float speed = 11;
-    float closest = 5;  ///< metres behind the bike at which the leader stops hurrying
+    /// `followers` has the leader first, which stops hurrying `closest` metres behind the bike.
+    Pursuer(std::vector<Ref<SplineFollower>> followers, float speed, float closest)
+        : followers_(std::move(followers)), speed_(speed), closest_(closest) {}
 
 private:
     void OnFixedUpdate() override;
+
+    std::vector<Ref<SplineFollower>> followers_;
+    float speed_, closest_;
 };

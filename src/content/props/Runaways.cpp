@@ -189,13 +189,6 @@ void CueChase(const LevelSite& site, const Chase& chase, const std::function<voi
     }
 }
 
-void Pursue(SceneObject& host, std::vector<Ref<SplineFollower>> followers, float speed, float closest) {
-    auto& pursuer = host.Add<Pursuer>();
-    pursuer.followers = std::move(followers);
-    pursuer.speed = speed;
-    pursuer.closest = closest;
-}
-
 void AddRails(const LevelSite& site, std::vector<Vec3> path) {
     const MeshRef mesh = Mesh::Deferred([path = std::move(path)](MeshBuilder& m) { ModelRails(m, path); });
     AddModel(*site.level.itemsSpawn, "Rails", mesh).castShadows = false;
@@ -272,7 +265,7 @@ void Props::Boulder(LevelSite& site, const PropDef& def) {
     const Chase chase = PlanChase(site, def, kBoulderRadius, 0);
     SplineFollower& boulder = AddBoulder(site, *chase.path, speed);
     boulder.Object().SetActive(false);
-    Pursue(boulder.Object(), {boulder}, speed, kBoulderRadius + 3.5f);
+    boulder.Object().Add<Pursuer>(std::vector{Ref(boulder)}, speed, kBoulderRadius + 3.5f);
     CueChase(site, chase, [boulder = Ref(boulder)](float along) {
         boulder->SetPercent(along / boulder->spline->Length());
         Roll(*boulder);
@@ -318,7 +311,7 @@ void Props::Train(LevelSite& site, const PropDef& def) {
 
     std::vector<Ref<SplineFollower>> cars;
     for (const TrainPos& car : train.trainsSplines) cars.push_back(car.spline);
-    Pursue(train.Object(), cars, speed, kCarLength / 2 + 3.5f);
+    train.Object().Add<Pursuer>(cars, speed, kCarLength / 2 + 3.5f);
     CueChase(site, chase, [train = Ref(train), length = chase.path->Length()](float along) {
         for (TrainPos& car : train->trainsSplines) {
             car.posOnSpline = (along - kCarLength / 2) / length;

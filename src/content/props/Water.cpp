@@ -11,7 +11,7 @@ namespace {
 constexpr float kWaterBody = 4;  // deep enough that nothing falls through it between two steps
 constexpr float kLakeLevel = 2.1f, kLakeReach = 30;
 constexpr float kHalfBeam = 4.6f, kStern = 2, kBow = 8, kBulwark = 0.7f;
-constexpr Paint kHull = 0x243A5Eu, kBoot = 0xA8402Fu, kGlass = 0x3E6C94u;
+constexpr Paint kHull = 0x243A5Eu, kBoot = 0xA8402Fu;
 
 /// Splashes once for the bike and once for its rider.
 class Water : public Component {

@@ -6,7 +6,6 @@ namespace Scenery {
 namespace {
 
 constexpr float kSlabEdge = kTrackHalfWidth - 0.1f;  // tucked under it, so that no crack shows
-constexpr float kRavineDepth = 14;
 constexpr float kRavineLength = 32;
 constexpr float kCrossingLength = 70;
 constexpr float kClearDepth = 12;

@@ -13,6 +13,10 @@ inline constexpr float kTrackHalfWidth = 3;
 inline constexpr float kSeaBelowTrack = 2.4f;
 /// Elsewhere the land in front of the track lies this far below it.
 inline constexpr float kBankHeight = 1.5f;
+/// The depth of the ravine beside a gap.
+inline constexpr float kRavineDepth = 14;
+/// Each theme has so many hours of the day, with their own landmarks and dressing.
+inline constexpr int kLooksPerTheme = 5;
 /// How far apart a track's samples lie.
 inline constexpr float kTrackSampleStep = 2;
 
@@ -24,7 +28,7 @@ enum class Verge {
     Clear,
     /// Level with the track and bare for 70 m to both sides: a railway or a road crosses.
     Crossing,
-    /// A ravine, 14 m deep, that runs away from the track on both sides.
+    /// A ravine that runs away from the track on both sides.
     Chasm,
 };
 
@@ -35,7 +39,7 @@ struct TrackSample {
 
 struct SceneryPlan {
     ZorvGame::Ultilities::LEVELTHEME theme{};
-    int level = 0;  ///< within the theme, from 0: picks the hour of the day, the landmarks and the dressing
+    int level = 0;  ///< which of the theme's looks, from 0
     /// From one end of the slab to the other. It runs towards −x and never turns more than 45° from that.
     std::vector<TrackSample> track;
 };

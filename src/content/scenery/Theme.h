@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/scenery/Scenery.h"
 #include "content/scenery/ThemeLook.h"
 #include "platform/core/Random.h"
 #include "platform/render/MeshBuilder.h"
@@ -116,7 +117,7 @@ struct Terrain {
 };
 
 struct Theme {
-    std::array<Hour, 5> hours;
+    std::array<Hour, kLooksPerTheme> hours;
     Terrain terrain;
     std::vector<Run> runs;
     std::vector<Lane> lanes;

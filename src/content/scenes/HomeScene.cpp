@@ -10,6 +10,7 @@
 #include "economy/HomeUI.h"
 #include "economy/ShowroomItem.h"
 #include "gameplay/SceneDataHelper.h"
+#include "gameplay/TagsAndLayers.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/device/Screen.h"
@@ -37,14 +38,9 @@ const View kMainView{{1.0f, 1.6f, 7.1f}, {0.82f, 1.2f, 0}};
 const View kBikeView{Garage::kBikeSpot + Vec3(0, 2.25f, 5.25f), Garage::kBikeSpot + Vec3(0, 0.7f, 0)};
 const View kRiderView{Garage::kRiderSpot + Vec3(-3.1f, 1.3f, 5.7f), Garage::kRiderSpot + Vec3(0, 1.17f, 0)};
 
-/// 1 on a wide screen, and more on a tall one.
-float CanvasStretch() {
-    return Screen::CanvasSize().y / 1080;
-}
-
 /// On a tall screen the view widens with the canvas, so the models keep their place among the buttons.
 float FieldOfView() {
-    return 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * CanvasStretch()));
+    return 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * Screen::CanvasStretch()));
 }
 
 VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
@@ -61,7 +57,7 @@ VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
 void KeepTopOfView(SceneObject& target, const View& view) {
     const float halfHeight = glm::distance(view.from, view.at) * std::tan(Radians(kFieldOfView / 2));
     target.Add<EveryFrame>([&target, at = view.at, halfHeight] {
-        target.SetPosition(at - kUp * 0.85f * halfHeight * (CanvasStretch() - 1));
+        target.SetPosition(at - kUp * 0.85f * halfHeight * (Screen::CanvasStretch() - 1));
     });
 }
 
@@ -196,7 +192,7 @@ void MakeWayFor(Ref<VirtualCamera> view, SceneObject& models, const CameraDirect
 
 void BuildHome() {
     SceneObject& root = SceneObject::Create("Home");
-    root.tag = "SceneDataHome";
+    root.tag = Tags::kSceneDataHome;
     SceneDataHelper& data = root.Add<SceneDataHelper>();
     data.sceneLight = Garage::Build(root.AddChild("Garage Set"));
     data.homeUI = AddCelebration(root);

@@ -18,34 +18,24 @@ namespace {
 constexpr Vec2 kCardSize{344, 600};
 constexpr float kCardFooter = 160;
 
-struct ThemeLook {
+struct ThemeCards {
     LEVELTHEME theme;
     Color frame;
-    Color sky, horizon;  ///< shown where a card has no picture
     std::vector<AssetKey> GUIManager::*levelCards;
 };
 
-constexpr ThemeLook kThemes[] = {
-    {LEVELTHEME::GasStation, Color::Hex(0xF0553C), Color::Hex(0x3D9BE9), Color::Hex(0xCFEBFF),
-     &GUIManager::gasStationLevelItems},
-    {LEVELTHEME::Snow, Color::Hex(0x3FA9F0), Color::Hex(0x6C9FD8), Color::Hex(0xF0F6FF), &GUIManager::snowLevelItems},
-    {LEVELTHEME::Port, Color::Hex(0x8A5CF0), Color::Hex(0x4B4A9E), Color::Hex(0xFFB37A), &GUIManager::portLevelItems},
-    {LEVELTHEME::Village, Color::Hex(0x4DB83C), Color::Hex(0x58B4F0), Color::Hex(0xE8F7D8),
-     &GUIManager::villageLevelItems},
-    {LEVELTHEME::Desert, Color::Hex(0xF09A2A), Color::Hex(0xD9653B), Color::Hex(0xFFE0A3),
-     &GUIManager::desertLevelItems},
+constexpr ThemeCards kThemes[] = {
+    {LEVELTHEME::GasStation, Color::Hex(0xF0553C), &GUIManager::gasStationLevelItems},
+    {LEVELTHEME::Snow, Color::Hex(0x3FA9F0), &GUIManager::snowLevelItems},
+    {LEVELTHEME::Port, Color::Hex(0x8A5CF0), &GUIManager::portLevelItems},
+    {LEVELTHEME::Village, Color::Hex(0x4DB83C), &GUIManager::villageLevelItems},
+    {LEVELTHEME::Desert, Color::Hex(0xF09A2A), &GUIManager::desertLevelItems},
 };
 
-void ShowPlace(const CardParts& card, const std::string& key, const ThemeLook& look) {
-    card.picture.texture = Texture::Find("cards/" + key);
-    card.picture.style.top = card.picture.texture ? kWhite : look.sky;
-    card.picture.style.bottom = card.picture.texture ? kWhite : look.horizon;
-}
-
 SceneObject& AddRim(Ui card, std::string name, Color color) {
-    const BoxStyle rim{.top = kClear, .bottom = kClear, .radius = 38, .outline = 9, .outlineColor = color};
     SceneObject& object =
-        card.Box({.name = std::move(name), .style = rim, .anchor = Anchor::Fill, .size = {16, 16}}).Object();
+        card.Box({.name = std::move(name), .style = RimStyle(color, 9, 38), .anchor = Anchor::Fill, .size = {16, 16}})
+            .Object();
     object.SetActive(false);
     return object;
 }
@@ -102,15 +92,15 @@ UiText& AddTally(Ui footer, Icon icon, Color color, float x, const std::string& 
     return well.Label({.name = "Count", .fontSize = 38, .at = {0, -28}, .size = {132, 46}});
 }
 
-ThemeUIItem& AddThemeCard(Ui list, const ThemeLook& look) {
+ThemeUIItem& AddThemeCard(Ui list, const ThemeCards& look) {
     const std::string name(ToString(look.theme));
     const CardParts card = list.Group({.name = name + " Holder", .size = kCardSize})
                                .Card({.name = name,
                                       .title = Progress::DisplayName(look.theme),
+                                      .picture = Texture::Find("cards/" + name),
                                       .color = look.frame,
                                       .footer = kCardFooter,
                                       .size = kCardSize});
-    ShowPlace(card, name, look);
 
     ThemeUIItem& item = card.root->Add<ThemeUIItem>();
     item.theme = look.theme;
@@ -118,7 +108,7 @@ ThemeUIItem& AddThemeCard(Ui list, const ThemeLook& look) {
     item.secondText = AddTally(card.footer, Icon::Flag, kWhite, -80, "Levels");
     item.secondText->color = Palette::kMist;
     item.textTotalThemeStar = AddTally(card.footer, Icon::Star, Palette::kGold, 80, "Stars");
-    item.textTotalThemeStar->SetText("0/15");
+    item.textTotalThemeStar->SetText(fmt::format("0/{}", Progress::kRatedLevels * Progress::kMaxStars));
     TextStyle plain = item.textTotalThemeStar->Style();  // black while locked, which an outline would blot
     plain.outline = 0;
     plain.shadow = {};
@@ -165,12 +155,15 @@ Animator& AddNoEnergyNotice(Ui card) {
 }
 
 /// The root is the holder, named like the level's scene.
-void BuildLevelCard(Ui holder, const CampaignLevel& level, const ThemeLook& look) {
+void BuildLevelCard(Ui holder, const CampaignLevel& level, const ThemeCards& look) {
     const std::string scene(level.scene), title(level.title);
-    const CardParts card =
-        holder.Place(Anchor::Centre, {}, kCardSize)
-            .Card({.name = scene, .title = title, .color = look.frame, .footer = kCardFooter, .size = kCardSize});
-    ShowPlace(card, scene, look);
+    const CardParts card = holder.Place(Anchor::Centre, {}, kCardSize)
+                               .Card({.name = scene,
+                                      .title = title,
+                                      .picture = Texture::Find("cards/" + scene),
+                                      .color = look.frame,
+                                      .footer = kCardFooter,
+                                      .size = kCardSize});
 
     LevelUIItem& item = card.root->Add<LevelUIItem>();
     item.theme = look.theme;
@@ -199,7 +192,7 @@ void BuildThemeList(Ui screen) {
     const ScrollListParts list = AddList(screen, "CHOOSE A WORLD", "Finish one world to open the next");
     AddThemeReff& registrar = screen->Add<AddThemeReff>();
     registrar.themeScroll = list.view;
-    for (const ThemeLook& look : kThemes) registrar.themeUIItems.emplace_back(AddThemeCard(list.content, look));
+    for (const ThemeCards& look : kThemes) registrar.themeUIItems.emplace_back(AddThemeCard(list.content, look));
 }
 
 void BuildLevelList(Ui screen) {
@@ -223,7 +216,7 @@ ElementDef BackButton() {
 }  // namespace
 
 void AddCampaignLists(ScreenSet& screens) {
-    for (const ThemeLook& look : kThemes) {
+    for (const ThemeCards& look : kThemes) {
         for (const CampaignLevel& level : LevelsOf(look.theme)) {
             const auto build = [&level, &look](SceneObject& holder) { BuildLevelCard(holder, level, look); };
             (screens.gui.*look.levelCards).push_back(Assets::Register(std::string(level.scene), build));

@@ -206,12 +206,9 @@ void BuildX3Button(Ui ui, bool isFree) {
 }
 
 ElementDef X3Button(bool isFree) {
-    return {.name = isFree ? "Finish Free x3" : "Finish Paid x3",
-            .build = [isFree](Ui ui) { BuildX3Button(ui, isFree); },
-            .motion = Motion::Pop(),
-            .anchor = Anchor::Centre,
-            .at = {kButtonColumn, isFree ? -76 : 29},
-            .size = {480, 390}};
+    const auto build = [isFree](Ui ui) { BuildX3Button(ui, isFree); };
+    return PoppingElement(isFree ? "Finish Free x3" : "Finish Paid x3", build, {kButtonColumn, isFree ? -76 : 29},
+                          {480, 390});
 }
 
 void BuildFinishScreen(Ui screen) {
@@ -233,12 +230,7 @@ void BuildFinishScreen(Ui screen) {
                                     .at = {-250, -76},
                                     .size = kPanelSize,
                                     .sound = SoundName::Coin},
-                                   {.name = "Finish Next",
-                                    .build = BuildNextButton,
-                                    .motion = Motion::Pop(),
-                                    .anchor = Anchor::Centre,
-                                    .at = {kButtonColumn, -310},
-                                    .size = {480, 124}},
+                                   PoppingElement("Finish Next", BuildNextButton, {kButtonColumn, -310}, {480, 124}),
                                    X3Button(/*isFree=*/false),
                                    X3Button(/*isFree=*/true)});
 }

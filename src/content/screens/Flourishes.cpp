@@ -6,10 +6,8 @@ const Vec2 kLogoSize{1000, 460};
 constexpr float kLogoSlant = 0.2f;
 
 void AddDisc(Ui ui, Color color, float diameter, float rim = 0) {
-    const BoxStyle ring{
-        .top = kClear, .bottom = kClear, .radius = BoxStyle::kRound, .outline = rim, .outlineColor = color};
     const BoxStyle disc{.top = color, .bottom = color.Shade(0.8f), .radius = BoxStyle::kRound};
-    ui.Box({.style = rim > 0 ? ring : disc, .size = Vec2(diameter)});
+    ui.Box({.style = rim > 0 ? RimStyle(color, rim) : disc, .size = Vec2(diameter)});
 }
 
 /// Bars through the middle, evenly turned.

@@ -106,9 +106,7 @@ constexpr ControlDef
 
 /// The tutorials switch this animator on: the control throbs, and sends out rings.
 Animator& AddHighlight(Ui place, SceneObject& control, float size) {
-    const BoxStyle style{
-        .top = kClear, .bottom = kClear, .radius = BoxStyle::kRound, .outline = 14, .outlineColor = Palette::kGold};
-    UiImage& ring = place.Box({.name = "Halo", .style = style, .size = Vec2(size)});
+    UiImage& ring = place.Box({.name = "Halo", .style = RimStyle(Palette::kGold, 14), .size = Vec2(size)});
     const auto throb = [control = Ref(control), ring = Ref(ring)](float t) {
         control->SetLocalScale(Vec3(1 + 0.1f * std::sin(t * kPi)));
         ring->Object().SetLocalScale(Vec3(1 + 0.6f * t));

@@ -38,9 +38,8 @@ void BuildSkinRow(Ui row, int slots) {
 }
 
 void BuildSkinMarker(Ui marker) {
-    const BoxStyle ring{
-        .top = kClear, .bottom = kClear, .radius = BoxStyle::kRound, .outline = 7, .outlineColor = Palette::kGold};
-    marker.Place(Anchor::Centre, {}, Vec2(kSwatchSize + 20)).Box({.style = ring, .anchor = Anchor::Fill});
+    marker.Place(Anchor::Centre, {}, Vec2(kSwatchSize + 20))
+        .Box({.style = RimStyle(Palette::kGold, 7), .anchor = Anchor::Fill});
     marker.Group({.name = "Arrow", .at = {0, 92}})
         .Pulse(0.12f)
         .Symbol({.icon = Icon::ChevronDown, .color = Palette::kGold, .size = 84});

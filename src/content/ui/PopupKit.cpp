@@ -64,19 +64,16 @@ PopupData Element(SceneObject& spawnPoint, const ElementDef& def) {
         const Ui ui = Ui(root).Place(def.anchor, def.at, def.size);
         if (def.build) def.build(ui);
     });
-    const bool isSilent = def.sound == SoundName::None && def.closeSound == SoundName::None;
-    return {.soundTrigger = isSilent ? SOUNDTRIGGER::None : SOUNDTRIGGER::Seperate,
+    return {.soundTrigger = def.sound == SoundName::None ? SOUNDTRIGGER::None : SOUNDTRIGGER::Seperate,
             .soundDelayType = SOUNDDELAY::SameAsPopup,
             .startSound = def.sound,
-            .endSound = def.closeSound,
             .showDelay = def.showDelay,
             .popupPrefab = key,
             .popupSpawnPoint = spawnPoint,
             .startEffect = {def.motion.in},
             .onShow = def.onShow ? Binding(def.onShow) : Binding(),
             .closeDelay = def.closeDelay,
-            .endEffect = {def.motion.out},
-            .onClose = def.onClose ? Binding(def.onClose) : Binding()};
+            .endEffect = {def.motion.out}};
 }
 
 Popups PopupGroup(SceneObject& spawnPoint, const std::vector<ElementDef>& elements) {

@@ -18,9 +18,6 @@ struct Motion {
     /// Slams down from large while it fades in: headlines, stars.
     static Motion Stamp(float seconds = 0.3f);
     static Motion Fade(float seconds = 0.25f);
-
-    /// Arrives as this does and leaves as `other` does.
-    Motion LeavingAs(const Motion& other) const { return {in, other.out}; }
 };
 
 struct ElementDef {
@@ -32,8 +29,8 @@ struct ElementDef {
     Anchor anchor = Anchor::Fill;
     Vec2 at{0}, size{0};
     float showDelay = 0, closeDelay = 0;  ///< seconds
-    SoundName sound = SoundName::None, closeSound = SoundName::None;
-    Action onShow, onClose;
+    SoundName sound = SoundName::None;
+    Action onShow;
 };
 
 /// Registers the element's template and describes the element, to be made under `spawnPoint`.

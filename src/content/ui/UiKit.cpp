@@ -23,7 +23,8 @@ void GrowWithContent(Ui ui, Anchor anchor, Vec2 at, Vec2 size) {
 Ui Stack(Ui parent, UiAxis axis, const StackDef& def) {
     const Ui stack = parent.Layer(def.name);
     GrowWithContent(stack, def.anchor, def.at, def.size);
-    stack->Add<LayoutGroup>(LayoutDef{axis, def.spacing, Vec2(0), def.align, def.crossAlign, def.wrapAfter});
+    stack->Add<LayoutGroup>(
+        LayoutDef{.axis = axis, .spacing = def.spacing, .align = def.align, .wrapAfter = def.wrapAfter});
     return stack;
 }
 
@@ -78,6 +79,10 @@ TextStyle StyleOf(TextLook look, float fontSize) {
     return style;
 }
 
+BoxStyle RimStyle(Color color, float width, float radius) {
+    return {.top = kClear, .bottom = kClear, .radius = radius, .outline = width, .outlineColor = color};
+}
+
 std::string Colored(const std::string& text, Color color) {
     const auto byte = [](float value) { return std::lround(Clamp01(value) * 255); };
     return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b), text);
@@ -106,10 +111,7 @@ Ui Ui::Panel(const PanelDef& def) const {
     body.receivesPointer = true;
     const Ui panel = body.Object();
     panel.Box(
-        {.name = "Rim",
-         .style = {.top = kClear, .bottom = kClear, .radius = 39, .outline = 5, .outlineColor = Color::Hex(0x4D64A8)},
-         .anchor = Anchor::Fill,
-         .size = {-10, -10}});
+        {.name = "Rim", .style = RimStyle(Color::Hex(0x4D64A8), 5, 39), .anchor = Anchor::Fill, .size = {-10, -10}});
     if (!def.title.empty()) {
         const float width = std::min(panel.Rectangle().Width() - 160, 720.0f);
         panel.Ribbon({.text = def.title, .color = def.titleColor, .at = {0, 52}, .size = {width, 116}});
@@ -135,13 +137,9 @@ ScrollListParts Ui::ScrollList(const ScrollListDef& def) const {
     const Ui list = ground.Object();
     list->Add<UiClip>();
 
-    const bool across = def.axis == UiAxis::Horizontal;
-    const Ui content =
-        Stack(list, def.axis,
-              {.name = "Content", .spacing = def.spacing, .anchor = across ? Anchor::LeftEdge : Anchor::TopEdge});
-    content->Get<LayoutGroup>()->def.padding = across ? Vec2(def.padding, 0) : Vec2(0, def.padding);
+    const Ui content = list.Row({.name = "Content", .spacing = def.spacing, .anchor = Anchor::LeftEdge});
+    content->Get<LayoutGroup>()->def.padding.x = def.padding;
     ScrollView& view = list->Add<ScrollView>();
-    view.axis = def.axis;
     view.content = content.Rectangle();
     return {view, content};
 }
@@ -218,18 +216,16 @@ PillParts Ui::Pill(const PillDef& def) const {
                    .size = height * 1.5f});
     UiImage& emblem =
         pill.Badge({.emblem = def.emblem, .anchor = Anchor::Left, .at = {-height * 0.16f, 0}, .size = height * 1.25f});
-    Ref<UiButton> plus;
     if (!def.plusName.empty()) {
-        plus = pill.Button({.name = def.plusName,
-                            .icon = Icon::Plus,
-                            .color = kBuy,
-                            .anchor = Anchor::Right,
-                            .at = {2, 0},
-                            .size = Vec2(height + 4),
-                            .routed = def.routed})
-                   .button;
+        pill.Button({.name = def.plusName,
+                     .icon = Icon::Plus,
+                     .color = kBuy,
+                     .anchor = Anchor::Right,
+                     .at = {2, 0},
+                     .size = Vec2(height + 4),
+                     .routed = def.routed});
     }
-    return {pill, amount, emblem, note, plus};
+    return {pill, amount, emblem, note};
 }
 
 UiImage& Ui::Bar(const BarDef& def) const {
@@ -330,23 +326,6 @@ Ui Ui::Backdrop(Color color) const {
     stripes.color = color;
     stripes.receivesPointer = true;
     return backdrop;
-}
-
-Ui Ui::LockCover(std::string text, float radius) const {
-    const Ui cover =
-        Box({.name = "Lock", .color = kInk.WithAlpha(0.68f), .style = {.radius = radius}, .anchor = Anchor::Fill})
-            .Object();
-    const float size = std::min(cover.Rectangle().Height() * 0.55f, 130.0f);
-    const float lift = text.empty() ? 0 : 26;
-    cover.Badge({.emblem = Emblem::Lock, .at = {0, lift}, .size = size});
-    if (!text.empty()) {
-        cover.Label({.text = std::move(text),
-                     .fontSize = 34,
-                     .anchor = Anchor::Across,
-                     .at = {0, -size / 2 - 8},
-                     .size = {-30, 44}});
-    }
-    return cover;
 }
 
 Ui Ui::Pulse(float amount) const {

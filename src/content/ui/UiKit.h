@@ -218,9 +218,8 @@ struct GlowDef {
 struct StackDef {
     std::string name = "Stack";
     float spacing = 24;
-    Align align = Align::Centre;       ///< of the whole run
-    Align crossAlign = Align::Centre;  ///< of each child
-    int wrapAfter = 0;                 ///< children to a line, for a grid
+    Align align = Align::Centre;  ///< of the whole run
+    int wrapAfter = 0;            ///< children to a line, for a grid
     Anchor anchor = Anchor::Centre;
     Vec2 at{0};
     Vec2 size{0};  ///< a side of 0 grows with the children, away from the anchor
@@ -228,7 +227,6 @@ struct StackDef {
 
 struct ScrollListDef {
     std::string name = "List";
-    UiAxis axis = UiAxis::Horizontal;
     float spacing = 36;
     float padding = 60;  ///< before the first item and after the last
     Anchor anchor = Anchor::Across;
@@ -267,11 +265,9 @@ public:
     Ui Plate(const PlateDef& def) const;
     Ui Row(const StackDef& def) const;
     Ui Column(const StackDef& def) const;
-    /// Items that do not fill it are centred.
+    /// It scrolls sideways. Items that do not fill it are centred.
     ScrollListParts ScrollList(const ScrollListDef& def) const;
     CardParts Card(const CardDef& def) const;
-    /// As `Card`, on this object itself: for a template whose root is the card. The name is not used.
-    CardParts MakeCard(const CardDef& def) const;
 
     // Things to read.
 
@@ -302,8 +298,6 @@ public:
     UiImage& Dimmer(float opacity = 0.78f) const;
     /// An opaque, striped ground over the whole screen that stops touches.
     Ui Backdrop(Color color = Palette::kBlue) const;
-    /// Darkens this place and shows a padlock on it, with `text` beneath. Touches pass through.
-    Ui LockCover(std::string text = {}, float radius = 22) const;
     /// Makes this object swell and shrink for ever, to draw the eye. Put it on a group around a routed button.
     Ui Pulse(float amount = 0.04f) const;
 
@@ -312,8 +306,6 @@ public:
     ButtonParts Button(const ButtonDef& def) const;
     /// A big see-through round button, held during the race. Routed, it acts at once: no click sound, no bounce.
     ButtonParts Pedal(const ButtonDef& def) const;
-    /// An unseen button over the whole of this place.
-    UiButton& TouchArea(std::string name, Action onClick = {}) const;
     UiSlider& Slider(const SliderDef& def) const;
     /// A 110 × 110 tick box that keeps its own state.
     UiToggle& Toggle(const ToggleDef& def) const;
@@ -339,7 +331,6 @@ struct PillParts {
     UiText& amount;
     UiImage& emblem;
     Ref<UiText> note;  ///< energy only: for the countdown, on a tab that shows once it is moved down by 60
-    Ref<UiButton> plus;
 };
 
 struct TickBoxParts {
@@ -359,7 +350,7 @@ struct CardParts {
     UiImage& frame;
     UiText& title;
     UiImage& picture;
-    Ui window;               ///< the picture's place: for a `LockCover`, tags, an emblem
+    Ui window;               ///< the picture's place: for tags, an emblem
     Ui footer;               ///< for stars, a time, a price
     SceneObject& highlight;  ///< a golden rim, inactive at first
 };
@@ -371,5 +362,8 @@ struct ScrollListParts {
 
 /// The style that labels of that look have; `fontSize` 0 for the look's own.
 TextStyle StyleOf(TextLook look, float fontSize = 0);
+/// A box of which only the outline shows.
+BoxStyle RimStyle(Color color, float width, float radius = BoxStyle::kRound);
+
 /// `text` in a colour, as rich text.
 std::string Colored(const std::string& text, Color color);

@@ -142,11 +142,7 @@ ButtonParts Ui::Button(const ButtonDef& def) const {
 ButtonParts Ui::Pedal(const ButtonDef& def) const {
     const Ui root = Group({def.name, def.anchor, def.at, def.size == Vec2(0) ? Vec2(220) : def.size});
     const float across = std::min(root.Rectangle().Width(), root.Rectangle().Height());
-    root.Box(
-        {.name = "Rim",
-         .style =
-             {.top = kClear, .bottom = kClear, .radius = across, .outline = 6, .outlineColor = kInk.WithAlpha(0.55f)},
-         .anchor = Anchor::Fill});
+    root.Box({.name = "Rim", .style = RimStyle(kInk.WithAlpha(0.55f), 6), .anchor = Anchor::Fill});
     UiImage& face = root.Box(
         {.name = "Face", .style = {.radius = across, .outline = 7}, .anchor = Anchor::Fill, .size = {-10, -10}});
     ButtonParts parts{root, AddButton(root, def), face.Object()};
@@ -168,10 +164,6 @@ ButtonParts Ui::Pedal(const ButtonDef& def) const {
         face->Object().SetLocalScale(Vec3(isHeld ? 0.92f : 1));
     });
     return parts;
-}
-
-UiButton& Ui::TouchArea(std::string name, Action onClick) const {
-    return AddButton(Layer(std::move(name)), {.onClick = std::move(onClick)});
 }
 
 UiSlider& Ui::Slider(const SliderDef& def) const {
@@ -220,12 +212,8 @@ TabParts Ui::Tab(const TabDef& def) const {
 }
 
 CardParts Ui::Card(const CardDef& def) const {
-    return Layer(def.name).MakeCard(def);
-}
-
-CardParts Ui::MakeCard(const CardDef& def) const {
     constexpr float kMargin = 16, kHeader = 84;
-    const Ui root = Place(def.anchor, def.at, def.size);
+    const Ui root = Group({def.name, def.anchor, def.at, def.size});
     const BoxStyle halo{
         .top = Lighter(kGold, 0.6f), .bottom = kGold, .radius = 44, .shadow = {kGold.WithAlpha(0.7f), {0, 0}, 30}};
     SceneObject& highlight =

@@ -52,6 +52,10 @@ float Screen::PixelsPerCanvasUnit() {
     return std::min(Size().x / kReferenceCanvas.x, Size().y / kReferenceCanvas.y);
 }
 
+float Screen::CanvasStretch() {
+    return CanvasSize().y / kReferenceCanvas.y;
+}
+
 int Screen::TargetFrameRate() {
     return TheSurface().targetFrameRate;
 }

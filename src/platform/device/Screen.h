@@ -17,6 +17,8 @@ void SetSafeInsets(float left, float bottom, float right, float top);
 /// The canvas is 1920 × 1080 units about the world's origin, and grows in one direction to fill the screen.
 Vec2 CanvasSize();
 float PixelsPerCanvasUnit();
+/// By how much the canvas has grown in height: 1 at 16:9 and wider, and more on a taller screen.
+float CanvasStretch();
 
 /// Frames a second that the window aims for; 0 or less leaves it to the display.
 int TargetFrameRate();

@@ -28,6 +28,7 @@ volatile std::sig_atomic_t endRequested = false;
 std::optional<Key> KeyOf(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return static_cast<Key>(code - SDL_SCANCODE_A);
     if (code == SDL_SCANCODE_RETURN) return Key::Enter;
+    if (code == SDL_SCANCODE_LSHIFT) return Key::LeftShift;
     return Parse<Key>(SDL_GetScancodeName(code));
 }
 
@@ -38,6 +39,11 @@ Vec2 PixelAt(Vec2 share) {
 
 Vec2 MousePixel(int x, int y) {
     return PixelAt(Vec2(x, y) / Vec2(Display::WindowSize()));
+}
+
+void ReadDensity() {
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0 && std::isfinite(dpi)) Screen::SetDpi(dpi);
 }
 
 class WindowLoop {
@@ -119,5 +125,6 @@ void RunWindowLoop() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { endRequested = true; });
+    ReadDensity();
     WindowLoop().Run();
 }

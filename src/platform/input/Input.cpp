@@ -13,7 +13,6 @@ struct InputState {
     }
 
     void Deliver() {
-        keysPressed.clear();
         while (!queue.empty()) {
             const Action deliver = std::move(queue.front());
             queue.pop_front();
@@ -37,7 +36,6 @@ struct InputState {
         if (keysDown.contains(key) == down) return;
         if (down) {
             keysDown.insert(key);
-            keysPressed.insert(key);
         } else {
             keysDown.erase(key);
         }
@@ -46,7 +44,7 @@ struct InputState {
 
     std::deque<Action> queue;
     std::set<int> fingers;
-    std::set<Key> keysDown, keysPressed;
+    std::set<Key> keysDown;
     bool multiTouch = true;
     Input::Events events;
 };
@@ -75,10 +73,6 @@ void FingerUp(int finger, Vec2 pixel) {
     Report({FingerReport::Stage::Up, finger, pixel});
 }
 
-void FingerCancel(int finger) {
-    Report({FingerReport::Stage::Cancel, finger});
-}
-
 void Wheel(Vec2 pixel, float notches) {
     State().queue.push_back([=] { State().events.wheel(pixel, notches); });
 }
@@ -97,10 +91,6 @@ void ReleaseAll() {
 
 bool IsKeyDown(Key key) {
     return State().keysDown.contains(key);
-}
-
-bool WasKeyPressed(Key key) {
-    return State().keysPressed.contains(key);
 }
 
 bool IsMultiTouch() {

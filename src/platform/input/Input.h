@@ -22,8 +22,6 @@ namespace Input {
 void FingerDown(int finger, Vec2 pixel);
 void FingerMove(int finger, Vec2 pixel);
 void FingerUp(int finger, Vec2 pixel);
-/// Lifts the finger without a click.
-void FingerCancel(int finger);
 /// Notches are positive away from the player.
 void Wheel(Vec2 pixel, float notches);
 /// Repeats of the same state are ignored.
@@ -32,8 +30,6 @@ void SetKey(Key key, bool down);
 void ReleaseAll();
 
 bool IsKeyDown(Key key);
-/// True for the one frame in which the key went down.
-bool WasKeyPressed(Key key);
 
 /// While off, a finger that lands beside another is ignored. It starts on.
 bool IsMultiTouch();

@@ -45,7 +45,7 @@ std::vector<Line> LinesOf(const SceneObject& object, const LayoutDef& def) {
     std::vector<Line> lines;
     for (const SceneObject* child : object.Children()) {
         UiRect* rect = child->IsActiveSelf() ? child->Find<UiRect>() : nullptr;
-        if (!rect || rect->ignoreLayout) continue;
+        if (!rect) continue;
         if (lines.empty() || std::ssize(lines.back().children) == def.wrapAfter) {
             lines.push_back({.size = {-def.spacing, 0}});
         }
@@ -112,7 +112,7 @@ void ContentFitter::Apply() {
     } else if (const auto* group = Object().Find<LayoutGroup>()) {
         wanted = group->PreferredSize();
     }
-    wanted = glm::clamp(wanted, minSize, maxSize);
+    wanted = glm::clamp(wanted, Vec2(0), maxSize);
     rect.SetSize({fitWidth ? wanted.x : rect.Width(), fitHeight ? wanted.y : rect.Height()});
 }
 

@@ -40,7 +40,6 @@ class ContentFitter : public UiLayout {
 public:
     explicit ContentFitter(bool width = true, bool height = false) : fitWidth(width), fitHeight(height) {}
     bool fitWidth, fitHeight;
-    Vec2 minSize{0};
     Vec2 maxSize{1e6f};
 
     void Apply() override;

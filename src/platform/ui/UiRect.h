@@ -50,7 +50,6 @@ public:
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     Vec2 Pivot() const { return pivot_; }
-    Vec2 SizeDelta() const { return sizeDelta_; }
     Vec2 AnchoredPosition() const;
     void SetAnchorMin(Vec2 share);
     void SetAnchorMax(Vec2 share);
@@ -69,8 +68,6 @@ public:
     /// A canvas point in the object's own space; nothing while the object is scaled flat.
     std::optional<Vec2> FromCanvas(Vec2 point) const;
 
-    /// Layout groups pass over this rectangle.
-    bool ignoreLayout = false;
     /// For layout groups: puts the middle at `centre` in the parent's space. Being given the same place again changes
     /// nothing, which leaves tweens free to move the object.
     void TakeSlot(Vec2 centre);
@@ -83,6 +80,6 @@ private:
     Vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, sizeDelta_{0};
     Vec2 size_{0};
     Vec2 anchorPoint_{0};  ///< where an anchored position of zero lies in the parent's space
-    Rect fitted_;  ///< what the children were last fitted to
+    Rect fitted_;          ///< what the children were last fitted to
     std::optional<Vec2> slot_;
 };

@@ -41,8 +41,7 @@ void UiText::Paint(UiPainter& painter, const Rect& area) const {
     if (!fitted_ || fitted_->room != room) fitted_ = std::make_unique<TextLayout>(TextLayout::Fit(text_, style_, room));
     const float scale = fitted_->scale;
     const Vec2 spare = room - fitted_->size * scale;
-    const Vec2 topLeft(area.x + spare.x * ShareOf(style_.align),
-                       area.y + area.height - spare.y * ShareOf(style_.verticalAlign));
+    const Vec2 topLeft(area.x + spare.x * ShareOf(style_.align), area.y + area.height - spare.y / 2);
 
     // Layer by layer, so that no letter's outline covers its neighbour.
     const auto paintLayer = [&](const LetterInk& ink, Vec2 offset, bool isFace) {

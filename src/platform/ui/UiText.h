@@ -17,7 +17,6 @@ struct TextStyle {
     float size = 48;  ///< of the em
     bool italic = true;
     Align align = Align::Centre;
-    Align verticalAlign = Align::Centre;
     bool wrap = false;
     float lineSpacing = 1.2f;             ///< in ems
     Color top = kWhite, bottom = kWhite;  ///< a gradient over each line, multiplied by the graphic's colour

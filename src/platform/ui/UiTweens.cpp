@@ -1,7 +1,7 @@
 #include "platform/ui/UiTweens.h"
 
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiImage.h"
+#include "platform/ui/UiGraphic.h"
 
 // A tween ends with its target, so its functions may hold the target by reference.
 namespace Tweens {
@@ -22,16 +22,6 @@ Tween Fade(UiGroup& group, float alpha, float seconds) {
 
 Tween Fade(UiGraphic& graphic, float alpha, float seconds) {
     return Field(graphic, graphic.color.a, alpha, seconds);
-}
-
-Tween Tint(UiGraphic& graphic, Color color, float seconds) {
-    return Field(graphic, graphic.color, color, seconds);
-}
-
-Tween Fill(UiImage& image, float amount, float seconds) {
-    const auto get = [&image] { return image.FillAmount(); };
-    const auto set = [&image](float value) { image.SetFillAmount(value); };
-    return To(image, get, set, amount, seconds);
 }
 
 Tween AnchoredMove(UiRect& rect, Vec2 position, float seconds) {
