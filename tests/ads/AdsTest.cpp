@@ -1,8 +1,5 @@
 #include "ads/AdsTest.h"
 
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "analytics/FirebaseRemote.h"
 #include "content/Foundation.h"
 #include "content/ads/AdsContent.h"
@@ -12,6 +9,7 @@
 #include "platform/services/ServicesConfig.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/UiQuery.h"
+#include "support/Journal.h"
 
 void AdsTest::Install(const std::string& ads) {
     Restart();
@@ -70,8 +68,5 @@ bool AdsTest::Shows(const std::string& text) const {
 }
 
 int AdsTest::Sent(const std::string& name) const {
-    std::istringstream lines(dataDir.Read("analytics.jsonl"));
-    int count = 0;
-    for (std::string line; std::getline(lines, line);) count += nlohmann::json::parse(line).at("name") == name;
-    return count;
+    return CountInJournal(dataDir, name);
 }

@@ -2,9 +2,8 @@
 #include "content/levels/LevelBuilder.h"
 #include "framework/GUIManager.h"
 #include "framework/GameManager.h"
-#include "gameplay/BikeController.h"
-#include "gameplay/LevelManager.h"
 #include "gameplay/PlaneFly.h"
+#include "support/CurrentBike.h"
 #include "support/GameTest.h"
 
 using namespace ZorvGame::Ultilities;
@@ -24,7 +23,6 @@ protected:
         Scenes::Register("Trial", [this] { BuildLevel(Campaign()[1], LevelFile::Parse("trial", file_)); });
     }
 
-    static BikeController& Bike() { return *LevelManager::Instance().currentBikeController; }
     /// From the start of the pieces under test.
     static float Distance() { return BikeDistance() - Track::kRunIn - kRunUp; }
 

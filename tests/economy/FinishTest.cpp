@@ -1,10 +1,10 @@
 #include <climits>
 
-#include "economy/MenuTest.h"
 #include "economy/Progress.h"
 #include "framework/GUIManager.h"
 #include "framework/GameManager.h"
 #include "gameplay/LevelManager.h"
+#include "support/MenuTest.h"
 
 using namespace ZorvGame::Ultilities;
 using enum LEVELTHEME;

@@ -1,13 +1,13 @@
 #include "economy/DonateAds.h"
 #include "economy/IAPManager.h"
 #include "economy/Inventory.h"
-#include "economy/MenuTest.h"
 #include "economy/Progress.h"
 #include "economy/TryNewBike.h"
 #include "foundation/DataManager.h"
 #include "framework/GameManager.h"
 #include "gameplay/BikeController.h"
 #include "gameplay/LevelManager.h"
+#include "support/MenuTest.h"
 
 using namespace ZorvGame::Ultilities;
 
@@ -15,13 +15,7 @@ namespace {
 
 class OfferTest : public MenuTest {
 protected:
-    int CountEvents(const std::string& name) const {
-        const std::string journal = dataDir.Read("analytics.jsonl");
-        const std::string record = fmt::format(R"("kind":"event","name":"{}")", name);
-        int count = 0;
-        for (auto at = journal.find(record); at != journal.npos; at = journal.find(record, at + 1)) ++count;
-        return count;
-    }
+    int CountEvents(const std::string& name) const { return CountInJournal(dataDir, name, "event"); }
 
     /// Lets the finish screen run out. Returns what it has paid.
     int ExpectOneFinishScreen() {

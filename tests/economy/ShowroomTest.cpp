@@ -1,8 +1,8 @@
 #include "content/bikes/RiderCatalog.h"
-#include "economy/MenuTest.h"
 #include "economy/ShowroomItem.h"
 #include "framework/GUIManager.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/MenuTest.h"
 
 using namespace ZorvGame::Ultilities;
 

@@ -3,10 +3,10 @@
 #include "economy/IAPButtonExtent.h"
 #include "economy/IAPManager.h"
 #include "economy/Inventory.h"
-#include "economy/MenuTest.h"
 #include "foundation/DataManager.h"
 #include "gameplay/BikeController.h"
 #include "gameplay/LevelManager.h"
+#include "support/MenuTest.h"
 
 using namespace ZorvGame::Ultilities;
 
@@ -24,9 +24,6 @@ protected:
     void Open(const std::string& services = "{}") {
         dataDir.Write("services.json", services);
         game.Run("restart\nhome\ntap Store\nuntil button remove_ads");
-    }
-    bool HasLogged(const std::string& event) const {
-        return dataDir.Read("analytics.jsonl").find('"' + event + '"') != std::string::npos;
     }
     void ForgetSaveFile() {
         game.Restart();
@@ -61,7 +58,7 @@ TEST_F(Store, SellsEachKindOfProduct) {
         EXPECT_EQ(CoinsDiamondsEnergy(), after);
     }
     for (const char* event : {"coin_pack_1_show", "coin_pack_1_success", "coin_pack_2_failed"}) {
-        EXPECT_TRUE(HasLogged(event)) << event;
+        EXPECT_GT(CountInJournal(dataDir, event), 0) << event;
     }
     EXPECT_FALSE(AreAdsRemoved());
 }

@@ -6,24 +6,20 @@
 #include "framework/GameManager.h"
 #include "framework/PopupManager.h"
 #include "framework/SoundManager.h"
-#include "gameplay/BikeController.h"
-#include "gameplay/LevelManager.h"
 #include "platform/core/Text.h"
 #include "platform/time/Time.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
+#include "support/CurrentBike.h"
 #include "support/GameTest.h"
+#include "support/Journal.h"
 
 using namespace ZorvGame::Ultilities;
 
 namespace {
 
 constexpr const char* kLevel = "Level_GasStation_02";
-
-BikeController& Bike() {
-    return *LevelManager::Instance().currentBikeController;
-}
 
 bool IsPresent(POPUP popup) {
     return PopupManager::Instance().IsPresent(popup);
@@ -193,8 +189,8 @@ TEST_F(GameFlow, EachScreenAndPressOnTheWayThroughARaceIsLogged) {
     game.Run("tap Continue\nwait 2");
 
     std::string screens;
-    for (const std::string& line : Split(dataDir.Read("analytics.jsonl"), '\n')) {
-        const std::string name = line.empty() ? "" : ToLower(nlohmann::json::parse(line).value("name", ""));
+    for (const std::string& recorded : JournalNames(dataDir)) {
+        const std::string name = ToLower(recorded);
         if (name.starts_with("screen_")) screens += name.substr(name.find('_') + 1) + " ";
     }
     // A press goes to both the analytics and the attribution service.

@@ -2,19 +2,14 @@
 #include "framework/GUIManager.h"
 #include "framework/GameManager.h"
 #include "framework/PopupManager.h"
-#include "gameplay/BikeController.h"
-#include "gameplay/LevelManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiQuery.h"
+#include "support/CurrentBike.h"
 #include "support/GameTest.h"
 
 using namespace ZorvGame::Ultilities;
 
 namespace {
-
-BikeController& Bike() {
-    return *LevelManager::Instance().currentBikeController;
-}
 
 class Tutorials : public GameTest {
 protected:

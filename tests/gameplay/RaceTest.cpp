@@ -7,6 +7,7 @@
 #include "gameplay/LevelSetting.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/GameTest.h"
+#include "support/Journal.h"
 
 using namespace ZorvGame::Ultilities;
 
@@ -24,18 +25,13 @@ protected:
         const Ref<BikeController> bike = Level().currentBikeController;
         game.Hold("gas", true);
         game.Hold("left", true);
-        game.Until("a crash", [&] { return bike->crashed; }, 5);
+        game.Until(
+            "a crash", [&] { return bike->crashed; }, 5);
         game.Hold("gas", false);
         game.Hold("left", false);
     }
     void RideToFirstCheckpoint() {
         for (float share = 0; Level().currentLevelSetting->CurrentCheckPointNumber() == 0;) game.Ride(share += 0.01f);
-    }
-    int Logged(const std::string& event) const {
-        const std::string lines = dataDir.Read("analytics.jsonl"), quoted = '"' + event + '"';
-        int count = 0;
-        for (auto at = lines.find(quoted); at != lines.npos; at = lines.find(quoted, at + 1)) ++count;
-        return count;
     }
 };
 
@@ -86,7 +82,7 @@ TEST_F(RaceTest, ACrashBeforeAnyCheckpointLosesOnceAndKeepsTheFreeRevives) {
     EXPECT_TRUE(Level().currentBikeController->crashed);
     EXPECT_EQ(Level().levelFreeRevive, 2);
     EXPECT_EQ(GameManager::Instance().timeDieBeforeShowAds, 1);
-    EXPECT_EQ(Logged("Level_GasStation_2_dead"), 1);
+    EXPECT_EQ(CountInJournal(dataDir, "Level_GasStation_2_dead"), 1);
 }
 
 TEST_F(RaceTest, AfterACheckpointTwoCrashesAreForgivenAndTheRevivedBikeWins) {
@@ -96,7 +92,8 @@ TEST_F(RaceTest, AfterACheckpointTwoCrashesAreForgivenAndTheRevivedBikeWins) {
         LoopOut();
         EXPECT_EQ(game.Status(), "Lose");
         EXPECT_EQ(Level().levelFreeRevive, revivesLeft);
-        game.Until("the revive", [&] { return game.Status() == "Playing"; }, 8);
+        game.Until(
+            "the revive", [&] { return game.Status() == "Playing"; }, 8);
         EXPECT_LT(glm::distance(Level().currentBikeController->body->Position(), Level().currentCheckPoint), 0.5f);
     }
     game.Ride();
@@ -124,7 +121,7 @@ TEST_F(RaceTest, TheClockStopsAtTheFinishContactWhileAnOfferKeepsTheStatusPlayin
     EXPECT_EQ(game.Status(), "Playing");
     EXPECT_EQ(Level().levelTime, raceTime);
     EXPECT_EQ(GameManager::Instance().timePassFinish, 0);
-    EXPECT_EQ(Logged("donate_2_show"), 1);
+    EXPECT_EQ(CountInJournal(dataDir, "donate_2_show"), 1);
 }
 
 TEST_F(RaceTest, ABikeThatFallsShortOfAGapCrashesAndTheRiderSaysWhere) {

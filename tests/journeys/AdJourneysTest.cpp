@@ -12,6 +12,7 @@
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/UiRect.h"
 #include "support/GameTest.h"
+#include "support/Journal.h"
 
 namespace {
 
@@ -126,9 +127,8 @@ TEST_F(AdJourney, RemoteConfigOpensTheLevelGateAndCallsInTheBackupNetwork) {
         until text Reward earned
         tap CloseAd
         until coins 500)");
-    const std::string journal = dataDir.Read("analytics.jsonl");
-    EXPECT_NE(journal.find("ad_inter_iron_admob_inter"), journal.npos);
-    EXPECT_NE(journal.find("ad_reward_iron_admob_reward"), journal.npos);
+    EXPECT_GT(CountInJournal(dataDir, "ad_inter_iron_admob_inter"), 0);
+    EXPECT_GT(CountInJournal(dataDir, "ad_reward_iron_admob_reward"), 0);
 }
 
 TEST_F(AdJourney, ABikeUnlockedByVideosIsStillThereToRideAfterARestart) {

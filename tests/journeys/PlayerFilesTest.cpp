@@ -4,6 +4,7 @@
 #include "foundation/DataManager.h"
 #include "foundation/GameDatas.h"
 #include "support/GameTest.h"
+#include "support/Journal.h"
 
 using PlayerFiles = GameTest;
 using ZorvGame::Ultilities::GameDatas;
@@ -11,7 +12,7 @@ using ZorvGame::Ultilities::GameDatas;
 TEST_F(PlayerFiles, ASecondStartKnowsThePlayerAndTakesRemoteValues) {
     game.Run("launch");
     EXPECT_TRUE(DataManager::UserData()->isNew());
-    EXPECT_NE(dataDir.Read("analytics.jsonl").find("dofetchremotedata_success"), std::string::npos);
+    EXPECT_EQ(CountInJournal(dataDir, "dofetchremotedata_success"), 1);
 
     game.Run(R"(services {"remoteConfig": {"values": {"timePlayToShowAd": 99, "ShowInter_Lose": 2}}})");
     game.Restart(13 * 3600);

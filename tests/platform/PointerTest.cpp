@@ -1,4 +1,4 @@
-#include "UiTest.h"
+#include "platform/UiTest.h"
 #include "platform/ui/ScrollView.h"
 
 namespace {
@@ -129,6 +129,22 @@ TEST_F(Pointers, ATriggerMayRemoveItselfFromItsOwnBinding) {
     EXPECT_EQ(Heard(), "+gas once -gas gas! +gas -gas gas! ");
 }
 
+TEST_F(Pointers, AToggleShowsItsStateAndTellsOnlyOfChanges) {
+    UiToggle& toggle = AddBox(canvas, "Toggle").Add<UiToggle>();
+    toggle.checkMark = AddBox(toggle.Object(), "Tick");
+    toggle.onValueChanged = [&](bool isOn) { heard += isOn ? "on " : "off "; };
+    toggle.SetIsOn(false);
+    for (const bool isOn : {true, false}) {
+        Tap(Vec2(0));
+        EXPECT_EQ(toggle.checkMark->IsActive(), isOn);
+    }
+    toggle.SetIsOn(true, /*notify=*/false);
+    toggle.interactable = false;
+    Tap(Vec2(0));
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(Heard(), "on off ");
+}
+
 TEST_F(Pointers, SliderFollowsTheFingerWithinItsRange) {
     UiSlider& slider = AddBox(canvas, "Volume", {100, 0}, {400, 100}).Add<UiSlider>();
     slider.maxValue = 8;
@@ -196,6 +212,21 @@ TEST_F(Scrolling, SpringsBackFromItsEnds) {
     Input::Wheel(Canvas::ToScreen({0, 0}), -20);
     Settle();
     EXPECT_EQ(reported, 1);
+}
+
+TEST_F(Scrolling, AnUprightListStartsAtItsTopAndFollowsOnlyUpAndDown) {
+    view.axis = view.content->Object().Get<LayoutGroup>()->def.axis = UiAxis::Vertical;
+    view.content->Object().Get<ContentFitter>()->fitHeight = true;
+    Frames(2);
+    EXPECT_EQ(view.VerticalPosition(), 1);
+    Tap(Vec2(0));
+    Down(0, {0, -90});
+    Move(0, {250, 90});
+    EXPECT_NEAR(view.VerticalPosition(), 0.9f, 1e-4f);
+    Up(0, {250, 90});
+    view.SetVerticalPosition(0);
+    Tap(Vec2(0));
+    EXPECT_EQ(Heard(), "+0 -0 0! +0 -0 +9 -9 9! ");
 }
 
 TEST_F(Scrolling, OnlyWhatIsInViewCanBeTouched) {

@@ -49,6 +49,15 @@ TEST_F(TweenTest, OnlyRealTimeTweensMoveInAPauseAndKillingMayComplete) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, KillingByIdSparesTheOthers) {
+    Tweens::Scale(object, 3, 1).SetId(1);
+    Tweens::LocalMove(object, {0, 5, 0}, 1).SetId(2);
+    Tweens::KillById(1);
+    Advance(1.1);
+    EXPECT_EQ(object.LocalScale().x, 1);
+    EXPECT_EQ(object.LocalPosition().y, 5);
+}
+
 TEST_F(TweenTest, ShakesAndPunchesEndWhereTheyBegan) {
     object.SetLocalPosition({1, 2, 3});
     Tweens::Shake(object, TweenProperty::Position, 1, {.strength = Vec3(5)});

@@ -1,4 +1,4 @@
-#include "UiTest.h"
+#include "platform/UiTest.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiLayout.h"
 
@@ -44,6 +44,20 @@ TEST_F(UiLayouts, GroupsLineUpTheirChildren) {
         last.SetLocalPosition({500, 0, 0});
         Frames();
         EXPECT_THAT(last.Position(), IsAbout(500, 0)) << "a settled layout must not fight a tween";
+    }
+}
+
+TEST_F(UiLayouts, AnAspectFitterKeepsItsShape) {
+    using enum AspectFitter::Mode;
+    const std::pair<AspectFitter::Mode, Vec2> cases[] = {{WidthControlsHeight, {200, 50}},
+                                                         {HeightControlsWidth, {800, 200}},
+                                                         {FitInParent, {1920, 480}},
+                                                         {EnvelopeParent, {4320, 1080}}};
+    for (const auto& [mode, size] : cases) {
+        SceneObject& box = AddBox(canvas, "Box");
+        box.Add<AspectFitter>(mode, 4.0f);
+        Frames(2);
+        EXPECT_THAT(box.Get<UiRect>()->Size(), IsAbout(size.x, size.y));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "UiTest.h"
+#include "platform/UiTest.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -129,6 +129,18 @@ TEST_F(UiPicture, HonoursOrderOpacityClipsFillsAndTextures) {
     for (const auto& [what, at, color] : cases) EXPECT_TRUE(IsClose(At(at), color)) << what;
     EXPECT_EQ(Coverage({104, -496, 792, 992}, kWhite.Shade(0.5f)), 1)
         << "a large box is drawn in pieces, without seams";
+}
+
+TEST_F(UiPicture, TheMipLimitTakesTheFineDetailOutOfAPicture) {
+    Image bars = Image::Filled({8, 8}, kBlack);
+    for (int i = 0; i < 64; i += 2) bars.Set(i % 8, i / 8, kWhite);
+    AddImage(canvas, Vec2(0), Vec2(800), kWhite).texture = Texture::FromImage(bars);
+    const std::pair<int, float> cases[] = {{0, 1}, {1, 0.5f}, {9, 0.5f}, {0, 1}};
+    for (const auto& [limit, brightness] : cases) {
+        Renderer::SetMipLimit(limit);
+        Draw();
+        EXPECT_NEAR(At({50, 0}).g, brightness, 0.05f) << limit;
+    }
 }
 
 }  // namespace

@@ -77,6 +77,15 @@ TEST_F(WorldTest, AHeldSceneWaitsAndThenReplacesAllButWhatIsKept) {
     EXPECT_EQ(Scenes::ActiveName(), "Next");
 }
 
+TEST_F(WorldTest, AnAddedSceneLeavesTheActiveOneAsItIs) {
+    for (const char* name : {"First", "Added"}) Scenes::Register(name, [name] { SceneObject::Create(name); });
+    Scenes::LoadNow("First");
+    const auto load = Scenes::LoadAsync("Added", LoadMode::Additive);
+    ASSERT_TRUE(AdvanceUntil([&] { return load->isDone; }));
+    EXPECT_TRUE(Scenes::FindByName("First") && Scenes::FindByName("Added"));
+    EXPECT_EQ(Scenes::ActiveName(), "First");
+}
+
 TEST_F(WorldTest, AStaleReferenceEndsOnlyTheCallbackThatUsedIt) {
     const Ref<SceneObject> gone = SceneObject::Create("gone");
     gone->Destroy();
@@ -142,7 +151,8 @@ TEST_F(WorldTest, WaitsKeepTheirOwnClocks) {
     Component& owner = NewOwner();
     Time::SetScale(0.5f);
     owner.After(0.5, [&] { story.push_back("game " + std::to_string(Time::Frame())); });
-    owner.After(0.5, [&] { story.push_back("real " + std::to_string(Time::Frame())); }, true);
+    owner.After(
+        0.5, [&] { story.push_back("real " + std::to_string(Time::Frame())); }, true);
     owner.After(0, [&] { story.push_back("zero " + std::to_string(Time::Frame())); });
     Advance(2);
     EXPECT_THAT(story, ElementsAre("zero 1", "real 30", "game 60"));

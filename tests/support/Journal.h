@@ -1,18 +1,14 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "support/EngineTest.h"
+class TempDir;
 
-/// The analytics journal's records of that kind since the last call, each as its name followed by its parameters.
-inline std::vector<std::string> TakeJournal(const TempDir& dataDir, const std::string& kind = "event") {
-    std::vector<std::string> records;
-    std::istringstream lines(dataDir.Read("analytics.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        const auto record = nlohmann::json::parse(line);
-        if (record["kind"] == kind) records.push_back(record["name"].get<std::string>() + record["parameters"].dump());
-    }
-    dataDir.Write("analytics.jsonl", "");
-    return records;
-}
+// What the game has reported to the analytics journal. A kind is "event", "property" or "attribution".
+
+/// The records of that kind since the last call, each as its name followed by its parameters.
+std::vector<std::string> TakeJournal(const TempDir& dataDir, const std::string& kind = "event");
+/// The names of the records, oldest first; of every kind unless one is given.
+std::vector<std::string> JournalNames(const TempDir& dataDir, const std::string& kind = {});
+int CountInJournal(const TempDir& dataDir, const std::string& name, const std::string& kind = {});

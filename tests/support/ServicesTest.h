@@ -3,6 +3,7 @@
 #include "analytics/FirebaseRemote.h"
 #include "content/Foundation.h"
 #include "foundation/DataManager.h"
+#include "support/EngineTest.h"
 #include "support/Journal.h"
 
 /// An empty world in which the data store and analytics can be started, as the start scene starts them.

@@ -36,6 +36,12 @@ const struct Control {
                  {"left", &GUIManager::leanLeftBtn, 3},
                  {"right", &GUIManager::leanRightBtn, 4}};
 
+const Control& ControlNamed(const std::string& name) {
+    const Control* found = std::ranges::find(kControls, name, &Control::name);
+    if (found == std::end(kControls)) throw DriveError("there is no control " + name);
+    return *found;
+}
+
 /// What keeps a touch from reaching the button; empty when nothing does.
 std::string Obstacle(const std::string& name, Vec2 share) {
     const Ref<SceneObject> button = UiQuery::FindControl(name);
@@ -97,17 +103,21 @@ void Driver::Tap(const std::string& button, Vec2 share) {
     Frame();
 }
 
+Ref<UiButton> Driver::ButtonOf(const std::string& control) {
+    const Control& found = ControlNamed(control);
+    return IsGameUp() ? GUIManager::Instance().*found.button : nullptr;
+}
+
 void Driver::Hold(const std::string& control, bool held) {
-    const Control* found = std::ranges::find(kControls, control, &Control::name);
-    if (found == std::end(kControls)) throw DriveError("there is no control " + control);
-    const Ref<UiButton> button = IsGameUp() ? GUIManager::Instance().*found->button : nullptr;
+    const int finger = ControlNamed(control).finger;
+    const Ref<UiButton> button = ButtonOf(control);
     if (held && button && held_.contains(control) && held_[control] == &button->Object()) return;
-    if (held_.erase(control)) Input::FingerUp(found->finger, Vec2(0));
+    if (held_.erase(control)) Input::FingerUp(finger, Vec2(0));
     if (!held) return;
     if (!button) throw DriveError(fmt::format("the control {} is not on the screen", control));
 
     const Vec2 point = UiQuery::ScreenPoint(button->Object());
-    Input::FingerDown(found->finger, point);
+    Input::FingerDown(finger, point);
     // A finger that missed, because the control is blocked or still sliding in, lands again at the next hold.
     held_[control] = UiQuery::IsInputOn() ? UiQuery::TargetAt(point) : nullptr;
 }

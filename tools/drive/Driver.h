@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 
 class SceneObject;
+class UiButton;
 
 /// A command that did not hold.
 class DriveError : public std::runtime_error {
@@ -53,6 +54,8 @@ public:
     void Tap(const std::string& button, Vec2 share = Vec2(0.5f));
     /// A finger on "gas", "reverse", "left" or "right", from the next frame on. Holding again is harmless.
     void Hold(const std::string& control, bool held);
+    /// The button of such a control; empty while it is not on the screen.
+    static Ref<UiButton> ButtonOf(const std::string& control);
     /// The test rider plays, with the level's hints or with these, until the ride ends or is that share of the track
     /// along. Fails on a crash or when stuck.
     void Ride(float toShare = 1);

@@ -2,7 +2,6 @@
 
 #include "drive/Driver.h"
 #include "drive/TestRider.h"
-#include "framework/GUIManager.h"
 #include "framework/GameManager.h"
 #include "gameplay/BikeController.h"
 #include "gameplay/LevelManager.h"
@@ -20,16 +19,15 @@ constexpr float kPatience = 20;  ///< seconds without getting further
 const struct Pedal {
     const char* name;
     bool TestRider::Controls::*wanted;
-    Ref<UiButton> GUIManager::*button;
-} kPedals[] = {{"gas", &TestRider::Controls::gas, &GUIManager::gasBtn},
-               {"reverse", &TestRider::Controls::reverse, &GUIManager::reverseBtn},
-               {"left", &TestRider::Controls::left, &GUIManager::leanLeftBtn},
-               {"right", &TestRider::Controls::right, &GUIManager::leanRightBtn}};
+} kPedals[] = {{"gas", &TestRider::Controls::gas},
+               {"reverse", &TestRider::Controls::reverse},
+               {"left", &TestRider::Controls::left},
+               {"right", &TestRider::Controls::right}};
 
 /// The control that a tutorial is flashing, or null.
 const Pedal* PedalAskedFor() {
     for (const Pedal& pedal : kPedals) {
-        const Ref<UiButton> button = GUIManager::Instance().*pedal.button;
+        const Ref<UiButton> button = Driver::ButtonOf(pedal.name);
         const Ref<Animator> highlight = button ? button->Object().Get<Animator>() : nullptr;
         if (highlight && highlight->IsEnabled()) return &pedal;
     }
@@ -40,7 +38,7 @@ void Press(Driver& game, const TestRider::Controls& controls) {
     // Releases come first: gas and reverse share a flag, which either clears when it is let go.
     for (const bool held : {false, true}) {
         for (const Pedal& pedal : kPedals) {
-            const bool onScreen = static_cast<bool>(GUIManager::Instance().*pedal.button);
+            const bool onScreen = static_cast<bool>(Driver::ButtonOf(pedal.name));
             if ((controls.*pedal.wanted && onScreen) == held) game.Hold(pedal.name, held);
         }
     }

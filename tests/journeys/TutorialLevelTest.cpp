@@ -1,7 +1,6 @@
 #include "framework/GUIManager.h"
 #include "framework/GameManager.h"
-#include "gameplay/BikeController.h"
-#include "gameplay/LevelManager.h"
+#include "support/CurrentBike.h"
 #include "support/GameTest.h"
 
 using namespace ZorvGame::Ultilities;
@@ -17,8 +16,6 @@ struct Pupil {
 class TutorialLevelTest : public GameTest, public testing::WithParamInterface<Pupil> {
 protected:
     TutorialLevelTest() : GameTest(GetParam().fps) {}
-
-    static BikeController& Bike() { return *LevelManager::Instance().currentBikeController; }
 
     void Obey(const std::string& hint, const std::string& control) {
         game.Until(

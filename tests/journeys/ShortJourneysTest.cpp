@@ -1,4 +1,3 @@
-#include "economy/MenuTest.h"
 #include "economy/Progress.h"
 #include "economy/RevivePanel.h"
 #include "economy/ShakeGUI.h"
@@ -10,6 +9,7 @@
 #include "gameplay/SceneDataHelper.h"
 #include "platform/render/Light.h"
 #include "platform/ui/UiControls.h"
+#include "support/MenuTest.h"
 
 using namespace ZorvGame::Ultilities;
 
