@@ -26,6 +26,8 @@ TEST_F(LevelFileTest, AMistakeIsReportedWithItsFileAndField) {
         {flatWith(R"({"prop": "boost"}, {"prop": "hay", "row": 2})"), "track[0].props[1].row is not a field"},
         {flatWith(R"({"prop": "checkpoint", "at": 1})"), "track[0].props[0].at must be on a flat piece"},
         {flatWith(R"({"prop": "lift"})"), "track[0].props[0].prop must be listed under a gap"},
+        {R"({"track": [{"piece": "gap", "length": 1, "props": [{"prop": "crane"}]}]})",
+         "track[0].props[0].prop needs a gap"},
         {flatWith(R"({"prop": "train"})"), "track[0].props[0].length needs a gap"},
     };
     for (const auto& [text, complaint] : cases) {

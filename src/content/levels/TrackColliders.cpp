@@ -10,18 +10,26 @@ constexpr float kDeadlyFall = 3;  // below a gap's lower lip
 constexpr float kZoneHeight = 8, kZoneWidth = 30;
 constexpr float kVergeWidth = 16;
 
+/// Points of (distance, height) from one end of the piece to the other, at most `step` apart.
+std::vector<Vec2> Trace(const Piece& piece, float step, const std::function<float(float)>& heightAt) {
+    const int steps = static_cast<int>(std::ceil(piece.length / step));
+    std::vector<Vec2> points;
+    for (int i = 0; i <= steps; ++i) {
+        const float distance = piece.start + piece.length * i / steps;
+        points.push_back({distance, heightAt(distance)});
+    }
+    return points;
+}
+
 /// The piece's top from end to end, with a wall down from each end that no neighbour covers.
 std::vector<Vec2> Profile(const Track& track, const Piece& piece) {
-    const bool curved = piece.shape != Shape::Flat;
-    const int steps = static_cast<int>(std::ceil(piece.length / (curved ? kCurvedStep : kFlatStep)));
+    const float step = piece.shape == Shape::Flat ? kFlatStep : kCurvedStep;
     const float foot = piece.Lowest() - Track::kCliffDepth;
     const auto& pieces = track.Pieces();
 
-    std::vector<Vec2> profile;
-    if (&piece != &pieces.front() && (&piece - 1)->shape == Shape::Gap) profile.push_back({piece.start, foot});
-    for (int i = 0; i <= steps; ++i) {
-        const float distance = piece.start + piece.length * i / steps;
-        profile.push_back({distance, piece.HeightAt(distance)});
+    std::vector<Vec2> profile = Trace(piece, step, [&](float at) { return piece.HeightAt(at); });
+    if (&piece != &pieces.front() && (&piece - 1)->shape == Shape::Gap) {
+        profile.insert(profile.begin(), Vec2(piece.start, foot));
     }
     if (&piece != &pieces.back() && !(&piece + 1)->IsSolid()) {
         profile.push_back({piece.End(), std::min(foot, (&piece + 1)->Lowest())});
@@ -42,13 +50,7 @@ Collider& AddStrip(SceneObject& parent, const Track& track, const std::vector<Ve
 }
 
 std::vector<Vec2> LandProfile(const Piece& piece, float below) {
-    const int steps = static_cast<int>(std::ceil(piece.length / kFlatStep));
-    std::vector<Vec2> profile;
-    for (int i = 0; i <= steps; ++i) {
-        const float distance = piece.start + piece.length * i / steps;
-        profile.push_back({distance, piece.LandAt(distance) - below});
-    }
-    return profile;
+    return Trace(piece, kFlatStep, [&](float at) { return piece.LandAt(at) - below; });
 }
 
 void AddSolid(SceneObject& parent, const Track& track, const Piece& piece) {

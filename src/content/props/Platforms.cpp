@@ -165,6 +165,7 @@ Action Turn(SceneObject& object, MOVETYPE type, float degreesLeft, float seconds
 /// A hanging deck that waits at the near lip, and goes with the bike to the far one.
 Ferry& AddFerry(const LevelSite& site, const PropDef& def) {
     const Piece& gap = def.piece;
+    if (gap.length < 5) def.Fail("prop", "needs a gap of 5 m or more");
     const float length = def.Number("length", {4, gap.length - 1}, std::min(16.0f, gap.length - 1));
     SceneObject& deck = AddDeck(site, gap, length, length / 2);
     Dress(deck, [=](MeshBuilder& m) { ModelSling(m, length); });

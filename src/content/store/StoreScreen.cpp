@@ -33,7 +33,7 @@ struct Section {
 constexpr Section kSections[] = {
     {"Coins", "COINS", CURRENCY::Money, Color::Hex(0xF59A1E), 0},
     {"Diamonds", "DIAMONDS", CURRENCY::Diamond, Color::Hex(0x2F9BF0), 0.63f},
-    {"Energy", "ENERGY", CURRENCY::Energy, Color::Hex(0x9B52F2), 1},
+    {"Energy", "ENERGY", CURRENCY::Energy, Palette::kPurple, 1},
 };
 
 /// Something that is sold without the store.

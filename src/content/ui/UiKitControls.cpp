@@ -96,6 +96,60 @@ std::pair<Ui, Ui> AddTickBox(Ui parent, const ToggleDef& def) {
     return {root, tick};
 }
 
+/// Colours a button, and sinks its face by `lip` while it is pressed.
+StateLook::Show ButtonLook(Ref<UiImage> base, Ref<UiImage> face, Color own, float lip) {
+    return [=](ButtonState state) {
+        const Color color = state == ButtonState::Off ? kGrey : state == ButtonState::Pressed ? Darker(own, 0.1f) : own;
+        base->style.top = base->style.bottom = (color * color).Shade(0.75f);
+        face->style.top = Lighter(color, 0.16f);
+        face->style.bottom = Darker(color, 0.04f);
+        face->style.outlineColor = Lighter(color, 0.3f);
+        const float height = state == ButtonState::Pressed ? -lip / 2 : lip / 2;
+        face->Object().Get<UiRect>()->SetAnchoredPosition({face->style.slant * height, height});
+    };
+}
+
+SceneObject& AddCardHighlight(Ui root) {
+    const BoxStyle halo{
+        .top = Lighter(kGold, 0.6f), .bottom = kGold, .radius = 44, .shadow = {kGold.WithAlpha(0.7f), {0, 0}, 30}};
+    SceneObject& highlight =
+        root.Box({.name = "Highlight", .style = halo, .anchor = Anchor::Fill, .size = {18, 18}}).Object();
+    highlight.SetActive(false);
+    return highlight;
+}
+
+Ui AddCardFrame(Ui root, Color color) {
+    BoxStyle style = Enamel(color, 36);
+    style.bottom = Darker(color, 0.55f);
+    style.shadow = {kBlack.WithAlpha(0.4f), {0, -8}, 16};
+    const Ui frame = root.Box({.name = "Frame", .style = style, .anchor = Anchor::Fill}).Object();
+    frame.Box({.name = "Gloss",
+               .style = {.top = kWhite.WithAlpha(0.3f), .bottom = kWhite.WithAlpha(0.03f), .radius = 26},
+               .anchor = Anchor::TopEdge,
+               .at = {0, -10},
+               .size = {-20, 52}});
+    return frame;
+}
+
+UiImage& AddCardPicture(Ui window, const CardDef& def) {
+    UiImage& picture = window.Picture({.texture = def.picture, .radius = 22, .anchor = Anchor::Fill});
+    picture.style.outline = 4;
+    picture.style.outlineColor = kInk;
+    if (!def.picture) {
+        picture.style.top = Darker(def.color, 0.65f);
+        picture.style.bottom = Darker(def.color, 0.2f);
+    }
+    return picture;
+}
+
+UiButton& AddCardButton(Ui root, Ui frame) {
+    UiButton& button = AddControl<UiButton>(root);
+    root->Add<StateLook>(button, [frame = Ref(frame.Object())](ButtonState state) {
+        frame->SetLocalScale(Vec3(state == ButtonState::Pressed ? 0.97f : 1));
+    });
+    return button;
+}
+
 }  // namespace
 
 ButtonParts Ui::Button(const ButtonDef& def) const {
@@ -126,16 +180,7 @@ ButtonParts Ui::Button(const ButtonDef& def) const {
         FillFace(parts, def);
     }
 
-    root->Add<StateLook>(parts.button, [base = Ref(base), face = Ref(face), own = def.color, lip,
-                                        slant](ButtonState state) {
-        const Color color = state == ButtonState::Off ? kGrey : state == ButtonState::Pressed ? Darker(own, 0.1f) : own;
-        base->style.top = base->style.bottom = (color * color).Shade(0.75f);
-        face->style.top = Lighter(color, 0.16f);
-        face->style.bottom = Darker(color, 0.04f);
-        face->style.outlineColor = Lighter(color, 0.3f);
-        const float height = state == ButtonState::Pressed ? -lip / 2 : lip / 2;
-        face->Object().Get<UiRect>()->SetAnchoredPosition({slant * height, height});
-    });
+    root->Add<StateLook>(parts.button, ButtonLook(base, face, def.color, lip));
     return parts;
 }
 
@@ -214,22 +259,10 @@ TabParts Ui::Tab(const TabDef& def) const {
 CardParts Ui::Card(const CardDef& def) const {
     constexpr float kMargin = 16, kHeader = 84;
     const Ui root = Group({def.name, def.anchor, def.at, def.size});
-    const BoxStyle halo{
-        .top = Lighter(kGold, 0.6f), .bottom = kGold, .radius = 44, .shadow = {kGold.WithAlpha(0.7f), {0, 0}, 30}};
-    SceneObject& highlight =
-        root.Box({.name = "Highlight", .style = halo, .anchor = Anchor::Fill, .size = {18, 18}}).Object();
-    highlight.SetActive(false);
+    SceneObject& highlight = AddCardHighlight(root);
 
-    BoxStyle style = Enamel(def.color, 36);
-    style.bottom = Darker(def.color, 0.55f);
-    style.shadow = {kBlack.WithAlpha(0.4f), {0, -8}, 16};
-    const Ui frame = root.Box({.name = "Frame", .style = style, .anchor = Anchor::Fill}).Object();
+    const Ui frame = AddCardFrame(root, def.color);
     const float header = def.title.empty() ? kMargin : kHeader, footer = std::max(def.footer, kMargin);
-    frame.Box({.name = "Gloss",
-               .style = {.top = kWhite.WithAlpha(0.3f), .bottom = kWhite.WithAlpha(0.03f), .radius = 26},
-               .anchor = Anchor::TopEdge,
-               .at = {0, -10},
-               .size = {-20, 52}});
     UiText& title = frame.Label({.name = "Title",
                                  .text = def.title,
                                  .fontSize = 46,
@@ -239,21 +272,9 @@ CardParts Ui::Card(const CardDef& def) const {
 
     const Ui window =
         frame.Group({"Window", Anchor::Fill, {0, (footer - header) / 2}, {-2 * kMargin, -header - footer}});
-    UiImage& picture = window.Picture({.texture = def.picture, .radius = 22, .anchor = Anchor::Fill});
-    picture.style.outline = 4;
-    picture.style.outlineColor = kInk;
-    if (!def.picture) {
-        picture.style.top = Darker(def.color, 0.65f);
-        picture.style.bottom = Darker(def.color, 0.2f);
-    }
+    UiImage& picture = AddCardPicture(window, def);
     const Ui strip = frame.Group({"Footer", Anchor::BottomEdge, {0, kRim}, {-2 * kMargin, footer - kRim}});
 
-    Ref<UiButton> button;
-    if (def.isButton) {
-        button = AddControl<UiButton>(root);
-        root->Add<StateLook>(*button, [frame = Ref(frame.Object())](ButtonState state) {
-            frame->SetLocalScale(Vec3(state == ButtonState::Pressed ? 0.97f : 1));
-        });
-    }
+    const Ref<UiButton> button = def.isButton ? &AddCardButton(root, frame) : nullptr;
     return {root, button, *frame->Get<UiImage>(), title, picture, window, strip, highlight};
 }

@@ -1,6 +1,7 @@
 #include "platform/services/PlainUi.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiControls.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
@@ -16,6 +17,11 @@ SceneObject& AddBox(SceneObject& parent, std::string name, const RectDef& place,
     SceneObject& box = UiRect::Create(parent, std::move(name), place).Object();
     box.Add<UiImage>(BoxStyle{.top = color, .bottom = color, .radius = radius});
     return box;
+}
+
+UiButton& MakeButton(SceneObject& box) {
+    box.Get<UiImage>()->receivesPointer = true;
+    return box.Add<UiButton>();
 }
 
 UiText& AddText(SceneObject& parent, std::string text, float size, Color color, const RectDef& place) {

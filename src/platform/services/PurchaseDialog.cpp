@@ -33,9 +33,8 @@ SceneObject& AddSheet(SceneObject& canvas, const StoreProduct& product) {
 
 UiButton& AddChoice(SceneObject& sheet, std::string name, std::string text, float x, Color color, Color textColor) {
     SceneObject& button = AddBox(sheet, std::move(name), RectDef::At(Anchor::Bottom, {x, 48}, {396, 124}), color, 62);
-    button.Get<UiImage>()->receivesPointer = true;
     AddText(button, std::move(text), 48, textColor);
-    return button.Add<UiButton>();
+    return MakeButton(button);
 }
 
 }  // namespace

@@ -81,10 +81,9 @@ SampleAdArt::FullScreenParts SampleAdArt::FullScreen(SceneObject& area) {
     UiText& countdown = AddText(AddBox(area, "Countdown", clockPlace, kShade, BoxStyle::kRound), "", 38, kWhite);
     SceneObject& close =
         AddBox(area, "CloseAd", RectDef::At(Anchor::TopRight, {-48, -40}, Vec2(116)), kWhite, BoxStyle::kRound);
-    close.Get<UiImage>()->receivesPointer = true;
     AddText(close, IconText(Icon::Close), 72, kDarkText);
     SceneObject& progress = AddBox(area, "Progress", RectDef::At(Anchor::BottomEdge, Vec2(0), {0, 14}), kMarkColor, 0);
-    return {countdown, progress.Get<UiImage>(), close.Add<UiButton>()};
+    return {countdown, progress.Get<UiImage>(), MakeButton(close)};
 }
 
 void SampleAdArt::View(SceneObject& area, InlineAdSize size) {
