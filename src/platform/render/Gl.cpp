@@ -21,13 +21,9 @@ std::string ReadSource(const std::string& file) {
     return source;
 }
 
-bool IsSoftware() {
-    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
-}
-
 void AttachShader(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
-    const std::string source = std::string("#version 300 es\nprecision highp float;\n") + (IsSoftware() ? "#define SOFTWARE\n" : "") + defines + "\n" + ReadSource(file);
+    const std::string source = std::string("#version 300 es\nprecision highp float;\n") +
+                               (IsSoftware() ? "#define SOFTWARE\n" : "") + defines + "\n" + ReadSource(file);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -51,6 +47,11 @@ void Link(GLuint program, const std::string& name) {
 }
 
 }  // namespace
+
+bool IsSoftware() {
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
+}
 
 Program::Program(const std::string& name, const std::string& defines) : name_(glCreateProgram()) {
     AttachShader(name_, GL_VERTEX_SHADER, name + ".vert", defines);

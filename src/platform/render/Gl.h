@@ -15,9 +15,12 @@
 
 namespace Gl {
 
+/// Whether the processor does the drawing, for want of a graphics card.
+bool IsSoftware();
+
 /// The assets "shaders/NAME.vert" and "shaders/NAME.frag", linked. Both are compiled after the version line, a
-/// default of high precision and `defines`, and may hold lines `#include "FILE"`. `SOFTWARE` is defined when no
-/// graphics card does the drawing. Throws when they do not compile.
+/// default of high precision and `defines`, and may hold lines `#include "FILE"`. `SOFTWARE` is defined if
+/// `IsSoftware`. Throws when they do not compile.
 class Program {
 public:
     explicit Program(const std::string& name, const std::string& defines = "");

@@ -6,6 +6,10 @@
 
 namespace {
 
+/// A software renderer places triangles on our thread and fills them on its own. Handing them over in lots keeps both
+/// at work.
+constexpr int kTrianglesPerLot = 10000;
+
 /// Shaders add light up as the square of a colour, which is near enough to sRGB's curve.
 Vec3 AsLight(Color color) {
     return Gl::Rgb(color * color);
@@ -80,6 +84,7 @@ void ScenePass::DrawShadowMap(const SceneView& view, RenderStats& stats) {
 
 void ScenePass::DrawItems(const SceneView& view, const std::vector<DrawItem>& items, RenderStats& stats) {
     const Gl::Program* inUse = nullptr;
+    int lotEnd = stats.triangles + kTrianglesPerLot;
     for (const DrawItem& item : items) {
         if (const Gl::Program& program = ProgramFor(item); &program != inUse) {
             inUse = &program;
@@ -91,6 +96,10 @@ void ScenePass::DrawItems(const SceneView& view, const std::vector<DrawItem>& it
         item.mesh->Draw();
         ++stats.drawCalls;
         stats.triangles += item.mesh->TriangleCount();
+        if (stats.triangles > lotEnd && Gl::IsSoftware()) {
+            glFlush();
+            lotEnd = stats.triangles + kTrianglesPerLot;
+        }
     }
 }
 
@@ -110,6 +119,7 @@ void ScenePass::DrawSky(const SceneView& view) const {
     sky_.Set("glow", Gl::Rgba(air.sunGlow));
     sky_.Set("toGlow", glm::normalize(air.sunGlowDirection));
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (Gl::IsSoftware()) glFlush();  // the first lot
 }
 
 const Gl::Program& ScenePass::ProgramFor(const DrawItem& item) {
