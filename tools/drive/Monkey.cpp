@@ -22,6 +22,8 @@ namespace {
 constexpr int kMonkeyFinger = 9;
 /// Long enough for the age gate's countdown, which every pick starts again, and for the watchdog's patience.
 constexpr double kRestSeconds = 20;
+/// Of each race, before the test rider may take over: the tutorial's first lesson comes within them.
+constexpr float kOwnStartSeconds = 1.2f;
 constexpr double kLookEvery = 0.5;
 constexpr std::size_t kRememberedDeeds = 12;
 
@@ -89,6 +91,7 @@ private:
     bool IsAtStartOfRide() {
         if (game_.Status() != "Playing" || !game_.HasButton("Gas") || !game_.IsIdle() || Time::Scale() != 1)
             return false;
+        if (LevelManager::Instance().levelTime < kOwnStartSeconds) return false;
         const Ref<BikeController> bike = LevelManager::Instance().currentBikeController;
         return GameManager::Instance().IsRaceRunning() && std::exchange(bike_, bike) != bike;
     }
