@@ -65,11 +65,11 @@ private:
     }
 
     /// Merges the samples into the target: directly if it can, as the way through the fringe takes a further pass.
-    /// The first scene goes the long way, so that a race does not stall to prepare it.
+    /// The first scene goes both ways, so that no race stalls to prepare either.
     void Develop(const RenderTarget& samples, const RenderTarget& target) {
         const PostProcess* effects = Live<PostProcess>::Latest();
         const float fringe = effects && effects->colorFringe ? effects->fringeStrength : 0;
-        if (fringe == 0 && merged_ && samples.CopyTo(target)) return;
+        if (fringe == 0 && samples.CopyTo(target) && merged_) return;
 
         const RenderTarget& merged = Sized(merged_, RenderTarget::Kind::Picture, target.Size());
         samples.CopyTo(merged);
