@@ -252,6 +252,8 @@ public:
     void ShowReverseTutorial(bool show);
     void ShowLeanLeftTutorial(bool show);
     void ShowLeanRightTutorial(bool show);
+    /// From the start of a lean tutorial until the bike has turned as far as it asks.
+    bool IsTeachingLean() const;
     void StopTutorialGas();
     void StopRevreseTutorial();
     void StopTutorialLeanLeft();

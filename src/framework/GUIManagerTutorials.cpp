@@ -114,6 +114,10 @@ void GUIManager::ShowLeanRightTutorial(bool show) {
     RunInTutorial(IShowLeanRightTutorial(show));
 }
 
+bool GUIManager::IsTeachingLean() const {
+    return lesson_ && lesson_->IsLean() && !hasFinishLeanTutorial;
+}
+
 Routine GUIManager::IShowGasTutorial(bool show) {
     return ShowLesson(Lesson::kGas, show);
 }

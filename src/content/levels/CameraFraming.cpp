@@ -1,5 +1,6 @@
 #include "content/levels/CameraFraming.h"
 
+#include "framework/GUIManager.h"
 #include "gameplay/BikeController.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/SceneDataHelper.h"
@@ -14,28 +15,31 @@ using namespace ZorvGame::Ultilities;
 
 namespace {
 
-// From the look target: towards the viewer, up, and along the track.
-const Vec3 kRidingOffset{8.4f, 2.3f, -0.5f};
-const Vec3 kChaseOffset{12.2f, 3.0f, 0.8f};
-const Vec3 kWideOffset{11.5f, 4.0f, -3.0f};
-const Vec2 kRidingPlace{-0.4f, -0.14f};
-const Vec2 kChasePlace{0.04f, -0.16f};
-const Vec2 kWidePlace{-0.34f, -0.18f};
+/// One way to frame the look target.
+struct Shot {
+    Vec3 offset;  ///< from the target: towards the viewer, up, and along the track
+    Vec2 place;   ///< of the target on the screen
+};
+
+const Shot kRiding{{8.4f, 2.3f, -0.5f}, {-0.4f, -0.14f}};
+const Shot kChase{{10.8f, 2.6f, 0.6f}, {0.04f, -0.16f}};
+const Shot kWide{{11.0f, 3.5f, -3.0f}, {-0.34f, -0.22f}};
+const Shot kCloseUp{{6.8f, 0.5f, -0.5f}, {-0.36f, 0.14f}};
+
+Shot Mix(const Shot& from, const Shot& to, float share) {
+    return {Lerp(from.offset, to.offset, share), Lerp(from.place, to.place, share)};
+}
 
 constexpr float kLookHeight = 0.6f;  // above the bike's body
 constexpr float kLookAhead = 18;     // to where a jump is likely to come down
 constexpr float kHop = 1.2f;         // lower jumps leave the framing alone
-constexpr float kMaxAltitude = 15;
+constexpr float kMaxAltitude = 8;    // from higher up the landing is so far ahead that it shows anyway
 
-// For each metre of altitude. The camera sinks with its target, so that a flying bike shows against the sky.
-constexpr float kTargetSink = 0.47f;
-const Vec2 kFlightPlace{0, 0.006f};
+// For each metre of altitude. The camera sinks with its target, so that a flying bike shows against the sky. It also
+// drops behind: the landing then lies deeper in the picture, and fits in while the bike stays large.
+constexpr float kTargetSink = 0.45f;
+const Shot kFlight{{0.24f, 0, -0.16f}, {0, 0.006f}};
 constexpr float kLeastEyeHeight = 2.6f;  // over the track beside it: any lower and a downhill is seen edge on
-
-/// Grows ever faster, as the highest jumps need the most room under the bike.
-float Retreat(float altitude) {
-    return altitude * (0.36f + 0.022f * altitude);
-}
 
 /// Height over the likely landing. Land that falls away ahead counts fully only in flight, or a ride downhill would be
 /// spent looking at the ground.
@@ -46,8 +50,8 @@ float Altitude(const Track& track, float distance, float height) {
     return air + std::clamp(fall, 0.0f, kFallPerMetreOfAir * air) - kHop;
 }
 
-float Approach(float value, float goal, float seconds) {
-    return Lerp(value, goal, 1 - std::exp(-Time::Delta() / seconds));
+float Approach(float value, float goal, float seconds, float passed = Time::Delta()) {
+    return Lerp(value, goal, 1 - std::exp(-passed / seconds));
 }
 
 VirtualCamera& AddFollowCamera(LevelSite& site) {
@@ -73,18 +77,21 @@ void CameraFraming::OnLateUpdate() {
     altitude_ = Approach(altitude_, std::clamp(altitude, 0.0f, kMaxAltitude), 0.3f);
     chase_ = Approach(chase_, std::ranges::any_of(chases, isHere), 0.6f);
     wide_ = Approach(wide_, std::ranges::any_of(wides, isHere), 0.6f);
+    closeUp_ = Approach(closeUp_, GUIManager::Instance().IsTeachingLean(), 0.35f, Time::RealDelta());
     Apply();
 }
 
 void CameraFraming::Apply() {
-    Object().SetLocalPosition(kUp * (kLookHeight - altitude_ * kTargetSink));
-    const Vec3 offset = Lerp(Lerp(kRidingOffset, kChaseOffset, chase_), kWideOffset, wide_);
+    const float altitude = altitude_ * (1 - closeUp_);
+    Object().SetLocalPosition(kUp * (kLookHeight - altitude * kTargetSink));
+    // In the air, the landing matters more than the pursuer.
+    const float chase = chase_ * (1 - altitude / kMaxAltitude);
+    const Shot shot = Mix(Mix(Mix(kRiding, kChase, chase), kWide, wide_), kCloseUp, closeUp_);
     const float narrowness = std::sqrt(Screen::CanvasStretch());
-    camera->followOffset = offset * narrowness + kRight * Retreat(altitude_);
+    camera->followOffset = shot.offset * narrowness + kFlight.offset * altitude;
     const float lowest = track->HeightAt(BikeDistance()) + kLeastEyeHeight - Object().Position().y;
     camera->followOffset.y = std::max(camera->followOffset.y, lowest);
-    camera->screenPosition =
-        Lerp(Lerp(kRidingPlace, kChasePlace, chase_), kWidePlace, wide_) + kFlightPlace * altitude_;
+    camera->screenPosition = shot.place + kFlight.place * altitude;
 }
 
 void AddCameras(LevelSite& site) {

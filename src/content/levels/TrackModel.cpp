@@ -228,7 +228,10 @@ private:
         });
         if (IsFirst()) StructureEnd(piece_.start + 0.01f, -1);
         if (IsLast()) StructureEnd(piece_.End() - 0.01f, 1);
-        if (IsLast() && piece_.shape == Shape::Kicker) Chevrons();
+        if (IsLast() && piece_.shape == Shape::Kicker) {
+            Chevrons();
+            Bracing();
+        }
         if (piece_.support == Surface::Containers) return Containers();
         piece_.support == Surface::Canopy ? Canopy() : Trestles();
     }
@@ -243,6 +246,28 @@ private:
             .Face({Top(distance, -kEdge), Top(distance, kEdge), track_.Point(distance, Underside(distance), kEdge),
                    track_.Point(distance, Underside(distance), -kEdge)},
                   Along(distance) * facing);
+    }
+
+    /// The frame that shows on the panels under a kicker's lip: on its side, and on its end.
+    void Bracing() {
+        const float end = piece_.End(), before = end - std::min(2.4f, piece_.length / 3);
+        const auto post = [&](float at, float depth) {
+            return std::pair{track_.Point(at, Underside(at), depth), Top(at, depth, -kKerbHeight)};
+        };
+        m.Use(kPaintWhite.Glowing(kBounceLight));
+        Bay(post(before, -kEdge - 0.02f), post(end - 0.1f, -kEdge - 0.02f), -Across(end));
+        Bay(post(end + 0.04f, 0.1f - kEdge), post(end + 0.04f, kEdge - 0.1f), Along(end));
+    }
+
+    /// Two posts, each given by its foot and its head, with a cross between them.
+    void Bay(std::pair<Vec3, Vec3> left, std::pair<Vec3, Vec3> right, Vec3 facing) {
+        const auto bar = [&](Vec3 from, Vec3 to) {
+            const Vec3 half = glm::normalize(glm::cross(to - from, facing)) * 0.09f;
+            m.Face({from - half, from + half, to + half, to - half}, facing);
+        };
+        for (const Vec3 foot : {left.first, right.first}) {
+            for (const Vec3 head : {left.second, right.second}) bar(foot, head);
+        }
     }
 
     /// Arrows up to a kicker's lip.

@@ -179,16 +179,15 @@ void Furniture(MeshBuilder& m) {
         put(5.3f, 0, 0.4f, 0, ToolChest, 0x2F7BD9);
         put(12.2f, 2.3f, 0.03f, 0, Poster, PosterDesign{"BIG AIR", 0xF0673A, 0xFFD98A, 0x3A2350});
         put(6.95f, 0, 0.3f, 0, Lockers);
-        put(6.6f, 2.6f, 0.1f, 0, HungWheel, 0xFFC933);
-        put(7.5f, 2.6f, 0.1f, 0, HungWheel, 0xD8352F);
+        put(7.1f, 2.6f, 0.1f, 0, HungWheel, 0xD8352F);
         put(8.9f, 0, 0.32f, 0, Stores, 3);
         put(10.7f, 0, 0.4f, 0, ToolChest, 0x3CA85A);
         put(10.7f, 2.3f, 0.03f, 0, Poster, PosterDesign{"SEND IT", 0x3CA85A, 0xFFF2C4, 0x1B2440});
         put(5.6f, 0, 2.3f, 0, TyreStack, 3);
         put(6.4f, 0, 2.9f, 0, TyreStack, 2);
-        put(4.6f, 0, 2.2f, -20, FuelCan);
+        put(5.05f, 0, 1.9f, -20, FuelCan);
         put(-2.2f, 0, 0.55f, 0, ToolChest, 0xE03A32);
-        put(-2.22f, 2.2f, 0.03f, 0, Poster, PosterDesign{"FLIP IT", 0x2F9BD9, 0xFFF2C4, 0x1B2440});
+        put(-2.25f, 2.56f, 0.1f, 0, HungWheel, 0xFFC933);
         put(-3.5f, 0, 1.1f, 20, TrafficCone);
         put(-4.1f, 0, 2.4f, 50, TrafficCone);
         put(-5.3f, 0, 2.4f, 0, TyreStack, 3);
@@ -199,8 +198,6 @@ void Furniture(MeshBuilder& m) {
         put(-9.7f, 0, 0.6f, 0, TyreStack, 4);
     });
     Podium(m, kBikeSpot, kDeckRadius, kNeonCyan);
-    Podium(m, kRiderSpot, kPodiumRadius, kNeonOrange);
-    m.At({kRiderSpot}, [&] { Deck(m, kPodiumRadius); });
 }
 
 void Sign(MeshBuilder& m) {
@@ -282,7 +279,7 @@ Light& Build(SceneObject& root) {
                                      .fogHalf = 140});
 
     SceneObject& lamp = root.AddChild("Lamp");
-    lamp.SetEuler({42, 178, 0});
+    lamp.SetEuler({35, 172, 0});
     Light& light = lamp.Add<Light>();
     light.shadowDistance = 14;
     return light;
@@ -298,6 +295,18 @@ SceneObject& AddTurntable(SceneObject& root) {
     animator.initialClip = "Swing";
     animator.clips["Swing"] = {.seconds = kSeconds, .pose = swing, .loop = true};
     return deck.AddChild("Bikes");
+}
+
+SceneObject& AddRiderPodium(SceneObject& root) {
+    constexpr float kYaw = 258;  // from facing +x
+    const Vec3 top = kUp * kRiderSpot.y;
+    static const MeshRef mesh = Mesh::Deferred([top](MeshBuilder& m) {
+        Podium(m, top, kPodiumRadius, kNeonOrange);
+        m.At({top}, [&] { Deck(m, kPodiumRadius); });
+    });
+    SceneObject& riders = AddModel(root, "Podium", mesh, kRiderSpot - top).Object().AddChild("Riders", top);
+    riders.SetEuler({0, kYaw, 0});
+    return riders;
 }
 
 }  // namespace Garage

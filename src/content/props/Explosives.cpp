@@ -100,27 +100,55 @@ private:
 
 // The plane's nose points along its x axis.
 
+/// Where the fuselage breaks: a sooty hole in a ring of torn skin, which points along x times `side`.
+void ModelTear(MeshBuilder& m, float x, float side) {
+    m.Use(kRubber).Disc({x + 0.02f * side, 0, 0}, kRight * side, 0.76f, 10);
+    for (const float length : {0.55f, 0.3f}) {
+        m.Use(length > 0.5f ? kPlaneBody.Shade(0.7f) : kDarkSteel).At({.euler = {length * 144, 0, 0}}, [&] {
+            m.Around(Axis::X, 5, [&] { m.Cone({x, 0.6f, 0}, {x + length * side, 0.62f, 0}, 0.19f, 0, 3); });
+        });
+    }
+}
+
+/// About its middle, with the root towards −z.
 void ModelWing(MeshBuilder& m) {
-    m.Use(kPlaneBody).Extrude({{-0.9f, 0}, {1, 0}, {0.6f, 4.4f}, {-0.6f, 4.4f}}, Axis::Y, -0.1f, 0.1f, 0.06f);
-    m.Use(kDanger).Extrude({{-0.6f, 4.4f}, {0.6f, 4.4f}, {0.35f, 5.3f}, {-0.4f, 5.3f}}, Axis::Y, -0.1f, 0.1f, 0.06f);
+    const auto rib = [](float z, float chord) { return Ring({0, 0, z}, kRight * chord, kUp * chord * 0.17f, 6); };
+    const Paint bands[] = {kDarkSteel, kPlaneBody, kDanger, kPlaneBody, kDanger};
+    m.Loft({rib(-2.6f, 0.9f), rib(-2.3f, 1), rib(0.8f, 0.78f), rib(1.2f, 0.74f), rib(1.7f, 0.7f), rib(2.6f, 0.4f)},
+           [&](int band, int) { return bands[band]; });
+    m.Use(kDarkSteel).Beam({0.2f, 0, -1.4f}, {0.5f, -0.95f, -1.4f}, {0.12f, 0.16f});
+    m.Use(kRubber).Cylinder({0.5f, -1, -1.55f}, {0.5f, -1, -1.25f}, 0.36f, 8);
 }
 
 void ModelTail(MeshBuilder& m) {
-    m.Smooth().Use(kPlaneBody).Cone({1.4f, 0, 0}, {-1.6f, 0.3f, 0}, 0.78f, 0.2f, 10).Flat();
-    m.Use(kDanger).Extrude({{-0.4f, 0.3f}, {-1.3f, 2}, {-1.9f, 2}, {-1.7f, 0.3f}}, Axis::Z, -0.07f, 0.07f);
+    const auto frame = [](float x, float radius) {
+        return Ring({x, 0.1f * (1.4f - x), 0}, kForward * radius, kUp * radius, 10);
+    };
+    m.Smooth().Loft({frame(1.4f, 0.78f), frame(0.7f, 0.66f), frame(0.3f, 0.58f), frame(-1.8f, 0.18f)},
+                    [](int band, int) { return band == 1 ? kDanger : kPlaneBody; });
+    m.Flat().Use(kDanger).Extrude({{-0.2f, 0.3f}, {-1.1f, 1.9f}, {-1.5f, 2.1f}, {-1.9f, 1.9f}, {-1.8f, 0.3f}}, Axis::Z,
+                                  -0.07f, 0.07f);
     m.Extrude({{-0.6f, 0}, {-1.2f, 1.8f}, {-1.7f, 1.8f}, {-1.7f, -1.8f}, {-1.2f, -1.8f}}, Axis::Y, 0.3f, 0.42f);
+    m.Mirrored(Axis::Z, [&] { m.Use(kPlaneBody).Disc({-1.3f, 1.3f, 0.11f}, kForward, 0.33f, 8); });
+    ModelTear(m, 1.4f, 1);
 }
 
 void ModelNose(MeshBuilder& m) {
-    m.Smooth().Use(kPlaneBody).Lathe(Vec3(0), kRight, {{0, -1.5f}, {0.78f, -1.5f}, {0.95f, 0}, {0.85f, 1.4f}}, 10);
-    m.Use(kDanger).Lathe(Vec3(0), kRight, {{0.85f, 1.4f}, {0.8f, 2.1f}, {0.5f, 2.4f}, {0, 2.4f}}, 10);
-    m.Use(kGlass).Ellipsoid({0.1f, 0.8f, 0}, {1.1f, 0.55f, 0.52f}, 8);
+    m.Smooth().Use(kPlaneBody).Lathe(Vec3(0), kRight, {{0.78f, -1.5f}, {0.95f, 0}, {0.85f, 1.4f}}, 10);
+    m.Use(kDanger).Lathe(Vec3(0), kRight, {{0.85f, 1.4f}, {0.85f, 2.1f}, {0.62f, 2.4f}}, 10);
+    m.Use(kDarkSteel).Disc({2.4f, 0, 0}, kRight, 0.62f, 10);
+    m.Use(kGlass).Ellipsoid({0.1f, 0.8f, 0}, {1.1f, 0.55f, 0.52f}, 8).Flat();
+    m.Mirrored(Axis::Z, [&] {
+        m.Use(kDanger).Beam({-1.2f, 0.1f, 0.78f}, {1.4f, 0.1f, 0.86f}, {0.2f, 0.22f});
+        m.Use(kDarkSteel).Row(3, kRight * 0.3f, [&] { m.Cylinder({1.2f, -0.3f, 0.7f}, {0.9f, -0.4f, 1.05f}, 0.08f, 4); });
+    });
+    ModelTear(m, -1.5f, -1);
 }
 
 void ModelPlane(MeshBuilder& m) {
     m.At({}, [&] { ModelNose(m); });
     m.At({{-2.9f, 0, 0}}, [&] { ModelTail(m); });
-    m.Mirrored(Axis::Z, [&] { m.At({{0.3f, -0.35f, 0.4f}, {-6, 0, 0}}, [&] { ModelWing(m); }); });
+    m.Mirrored(Axis::Z, [&] { m.At({{0.3f, -0.1f, 3}, {-6, 0, 0}}, [&] { ModelWing(m); }); });
 }
 
 void ModelPropeller(MeshBuilder& m) {
@@ -186,8 +214,8 @@ PlaneFly& AddPlane(const LevelSite& site, Vec3 crashPoint) {
     flight.eplodeEffect = Effects::kExplosion;
     flight.breakPart = {WreckPart(MeshOf<ModelNose>(), {3.6f, 1.6f, 1.6f}, {7, 5, 0}, true),
                         WreckPart(MeshOf<ModelTail>(), {3, 1, 1}, {10, 10, -1}),
-                        WreckPart(MeshOf<ModelWing>(), {1.8f, 0.4f, 2}, {13, 9, 1.5f}),
-                        WreckPart(MeshOf<ModelWing>(), {1.8f, 0.4f, 2}, {5, 12, -3})};
+                        WreckPart(MeshOf<ModelWing>(), {1.8f, 0.4f, 5}, {13, 9, 1.5f}),
+                        WreckPart(MeshOf<ModelWing>(), {1.8f, 0.4f, 5}, {5, 12, -3})};
     return flight;
 }
 

@@ -9,6 +9,7 @@ constexpr float kSlabEdge = kTrackHalfWidth - 0.1f;  // tucked under it, so that
 constexpr float kRavineLength = 32;
 constexpr float kCrossingLength = 70;
 constexpr float kClearDepth = 12;
+constexpr float kFieldsInFront = 5.8f, kFieldsBehind = 25;  // from the centre line
 constexpr int kEvenReach = 20;  // samples to each side
 
 // Neighbours' steps are equal, or one is twice the other.
@@ -280,11 +281,14 @@ void Land::ModelCliff(MeshBuilder& m, const std::vector<Vec3>& facet, Vec3 norma
 Color Land::GroundColor(Vec2 place) const {
     const Color open =
         Lerp(look_.ground, terrain_.patch, SmoothStep(-0.25f, 0.6f, Noise(place, 9 + std::abs(place.y) / 4)));
-    if (terrain_.fields.empty() || std::abs(place.y) < 25) return open;
+    if (terrain_.fields.empty() || (place.y > -kFieldsInFront && place.y < kFieldsBehind)) return open;
 
+    // Before the track they are narrow strips, as little else may stand there.
+    const bool isStrip = std::abs(place.y) < 20;
     const auto row = std::ranges::upper_bound(kRows, place.y, {}, &Row::depth) - kRows.begin();
-    const float length = std::abs(place.y) < 84 ? 32 : 64;
-    const float pick = Hash({std::floor(place.x / length + (row + 1) / 2 * 0.5f), (row + 1) / 2 + noiseOrigin_.x});
+    const auto band = isStrip ? row : (row + 1) / 2;
+    const float length = isStrip ? 16 : std::abs(place.y) < 84 ? 32 : 64;
+    const float pick = Hash({std::floor(place.x / length + band * 0.5f), band + noiseOrigin_.x});
     const std::size_t field = pick * terrain_.fields.size() * 1.4f;
     return field < terrain_.fields.size() ? terrain_.fields[field] : open;
 }

@@ -112,7 +112,7 @@ struct Terrain {
     Color ravineFloor;
     /// Makes the land a quay in a sea of this colour.
     std::optional<Color> sea;
-    /// Colours for a patchwork over the middle distance.
+    /// Colours for a patchwork over the middle distance and the foreground.
     std::vector<Color> fields;
 };
 

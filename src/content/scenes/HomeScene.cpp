@@ -32,33 +32,26 @@ constexpr float kFieldOfView = 34;  // degrees, over 1080 canvas units
 /// A camera's place, and the point that it looks at.
 struct View {
     Vec3 from, at;
+    /// How far the view opens with a taller screen: at 1 it keeps its whole width, at 0 only its height.
+    float opening;
 };
 
-const View kMainView{{1.0f, 1.6f, 7.1f}, {0.82f, 1.2f, 0}};
-const View kBikeView{Garage::kBikeSpot + Vec3(0, 2.25f, 5.25f), Garage::kBikeSpot + Vec3(0, 0.7f, 0)};
-const View kRiderView{Garage::kRiderSpot + Vec3(-3.1f, 1.3f, 5.7f), Garage::kRiderSpot + Vec3(0, 1.17f, 0)};
+const View kMainView{{1.0f, 1.6f, 7.1f}, {0.82f, 1.2f, 0}, 1};
+const View kBikeView{Garage::kBikeSpot + Vec3(0, 2.55f, 5.15f), Garage::kBikeSpot + Vec3(0, 0.62f, 0), 0};
+const View kRiderView{Garage::kRiderSpot + Vec3(0.1f, 0.9f, 5.1f), Garage::kRiderSpot + Vec3(0, 1.15f, 0), 0.6f};
 
-/// On a tall screen the view widens with the canvas, so the models keep their place among the buttons.
-float FieldOfView() {
-    return 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * Screen::CanvasStretch()));
+float FieldOfView(const View& view) {
+    const float stretch = Lerp(1.0f, Screen::CanvasStretch(), view.opening);
+    return 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * stretch));
 }
 
 VirtualCamera& AddView(SceneObject& root, std::string name, const View& view) {
     SceneObject& target = root.AddChild(name + " Target", view.at);
     VirtualCamera& camera = root.AddChild(std::move(name), view.from).Add<VirtualCamera>();
-    camera.fieldOfView = FieldOfView();
-    camera.Object().Add<EveryFrame>([&camera] { camera.fieldOfView = FieldOfView(); });
+    camera.fieldOfView = FieldOfView(view);
+    camera.Object().Add<EveryFrame>([&camera, view] { camera.fieldOfView = FieldOfView(view); });
     camera.lookAt = target;
     return camera;
-}
-
-/// On a tall screen most of the room that is gained goes to the floor: above the bike, the sign would lie behind its
-/// name.
-void KeepTopOfView(SceneObject& target, const View& view) {
-    const float halfHeight = glm::distance(view.from, view.at) * std::tan(Radians(kFieldOfView / 2));
-    target.Add<EveryFrame>([&target, at = view.at, halfHeight] {
-        target.SetPosition(at - kUp * 0.85f * halfHeight * (Screen::CanvasStretch() - 1));
-    });
 }
 
 /// The rider's camera starts at the boots and looks up to take in the whole figure.
@@ -84,7 +77,6 @@ void AddCameras(SceneObject& root, SceneDataHelper& data) {
     data.vCamBike = AddView(root, "Bike View", kBikeView);
     data.vCamChar = AddView(root, "Rider View", kRiderView);
     data.vCamMain->priority = 15;
-    KeepTopOfView(*data.vCamBike->lookAt, kBikeView);
     data.charLookAt = AnimateRiderTarget(*data.vCamChar->lookAt);
 }
 
@@ -200,12 +192,11 @@ void BuildHome() {
 
     SceneObject& bikes = Garage::AddTurntable(root);
     for (const BikeDef& row : BikeCatalog::All()) data.bikesHome.emplace_back(AddBike(bikes, row));
-    SceneObject& riders = root.AddChild("Riders", Garage::kRiderSpot);
-    riders.SetEuler({0, Garage::kRiderYaw, 0});
+    SceneObject& riders = Garage::AddRiderPodium(root);
     for (const RiderDef& row : RiderCatalog::All()) data.charHome.emplace_back(AddRider(riders, row));
 
     const CameraDirector& director = *data.mainCamera->Object().Get<CameraDirector>();
-    MakeWayFor(data.vCamBike, riders, director);
+    MakeWayFor(data.vCamBike, *riders.Parent(), director);
     MakeWayFor(data.vCamChar, bikes, director);
 }
 

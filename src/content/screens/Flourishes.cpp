@@ -141,3 +141,18 @@ void AddHazardTape(Ui ui, Anchor anchor, Vec2 at) {
                   .size = {kPitch / 2, kHeight}});
     }
 }
+
+void AddEdgeGlow(Ui ui, Color color, float depth) {
+    constexpr float kLongerThanAnyEdge = 4000;
+    const struct {
+        Anchor edge;
+        float turn;
+    } sides[] = {{Anchor::Top, 0}, {Anchor::Left, 90}, {Anchor::Bottom, 180}, {Anchor::Right, 270}};
+    for (const auto& [edge, turn] : sides) {
+        const Ui side = ui.Group({.name = "Edge", .anchor = edge});
+        side->SetLocalEuler({0, 0, turn});
+        side.Box({.style = {.top = color, .bottom = color.WithAlpha(0)},
+                  .anchor = Anchor::Top,
+                  .size = {kLongerThanAnyEdge, depth}});
+    }
+}

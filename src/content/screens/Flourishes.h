@@ -21,3 +21,6 @@ Ui AddBikeFigure(Ui ui);
 
 /// A strip of yellow and black, wider than any screen.
 void AddHazardTape(Ui ui, Anchor anchor, Vec2 at);
+
+/// Colour that bleeds in from all four edges of the screen.
+void AddEdgeGlow(Ui ui, Color color, float depth);

@@ -30,32 +30,32 @@ void BuildMessage(Ui ui, const Message& message) {
                          .outlineColor = message.color,
                          .shadow = {Palette::kInk.WithAlpha(0.6f), {0, -8}, 24}};
     ui.Box({.style = plate, .anchor = Anchor::Fill});
-    ui.Symbol({.icon = message.icon, .color = message.color, .anchor = Anchor::Left, .at = {36, 0}, .size = 92});
+    ui.Symbol({.icon = message.icon, .color = message.color, .anchor = Anchor::Left, .at = {30, 0}, .size = 68});
     ui.Label(
-        {.text = message.headline, .align = Align::Start, .anchor = Anchor::Left, .at = {150, 22}, .size = {620, 60}});
+        {.text = message.headline, .fontSize = 42, .align = Align::Start, .anchor = Anchor::Left, .at = {120, 17}, .size = {570, 52}});
     ui.Label({.text = message.advice,
               .look = TextLook::Caption,
-              .fontSize = 32,
+              .fontSize = 29,
               .align = Align::Start,
               .anchor = Anchor::Left,
-              .at = {150, -30},
-              .size = {620, 42}});
+              .at = {120, -22},
+              .size = {570, 38}});
 }
 
 }  // namespace
 
 void AddMessages(ScreenSet& screens) {
-    // Messages that are up together stand one below the other.
+    // Under the cards of the store and the lists, and over the ad banner. Messages that are up together pile upwards.
     const Ui column =
         Ui(screens.roots.messages)
-            .Column({.spacing = 16, .align = Align::Start, .anchor = Anchor::Top, .at = {0, -210}, .size = {800, 640}});
+            .Column({.spacing = 16, .align = Align::End, .anchor = Anchor::Bottom, .at = {0, 102}, .size = {720, 640}});
     for (const Message& message : kMessages) {
         screens.Add(message.popup, column.Object(),
                     {{.name = std::string(ToString(message.popup)),
                       .build = [&message](Ui ui) { BuildMessage(ui, message); },
                       .motion = Motion::Pop(0.2f),
                       .anchor = Anchor::Top,
-                      .size = {800, 144},
+                      .size = {720, 104},
                       .sound = message.sound}});
     }
 }

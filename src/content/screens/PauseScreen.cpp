@@ -9,14 +9,18 @@ namespace {
 
 const Vec2 kPanelAt{0, 50};
 const Vec2 kPanelSize{1160, 640};
+const Vec2 kHeadlineSize{720, 116};
 
 /// How far the panel stands aside for the rectangle ad, which takes the left third of the narrowest canvas.
 constexpr float kRoomForAd = 310;
 
+bool IsAtHome() {
+    return GUIManager::Instance().currentGUI == GUITEMPLATE::Home;
+}
+
 /// At home the settings share the screen with a rectangle ad. The pause menu has the race's banner instead.
 void ShowAdBesideSettings(bool show) {
-    GUIManager& gui = GUIManager::Instance();
-    if (gui.currentGUI == GUITEMPLATE::Home) gui.ShowRectangleBannerWithSmallBanner(show);
+    if (IsAtHome()) GUIManager::Instance().ShowRectangleBannerWithSmallBanner(show);
 }
 
 /// Goes by the request, not by the ad: one that came late would move the controls from under a finger.
@@ -35,8 +39,9 @@ ElementDef PanelPart(const char* name, std::function<void(Ui)> build) {
             .size = kPanelSize};
 }
 
+/// In a race the pause menu's own headline takes the place of the title.
 void BuildFrame(Ui ui) {
-    ui.Panel({.title = "SETTINGS", .size = kPanelSize});
+    ui.Panel({.title = IsAtHome() ? "SETTINGS" : "", .size = kPanelSize});
 }
 
 void BuildControls(Ui ui) {
@@ -94,12 +99,12 @@ void AddPauseScreen(ScreenSet& screens) {
     Popups pause =
         PopupGroup(POPUP::PausePanel, screens.roots.menus,
                    {{.name = "PauseHeadline",
-                     .build = [](Ui ui) { ui.Label({.text = "PAUSED", .look = TextLook::Hero, .fontSize = 96}); },
+                     .build = [](Ui ui) { ui.Ribbon({.text = "PAUSED", .size = kHeadlineSize}); },
                      .motion = Motion::FromRight(0.25f),  // from any other side, a notch would push it off centre
                      .anchor = Anchor::Centre,
-                     .at = {0, 478},
-                     .size = {600, 110},
-                     .showDelay = 0.05f}});  // to come to lie over the dimmer
+                     .at = kPanelAt + Vec2(0, kPanelSize.y / 2 - 6),
+                     .size = kHeadlineSize,
+                     .showDelay = 0.05f}});  // to come to lie over the panel
     pause.popups.front().safeArea = SAFREAREA::Yes;
     screens.Add(std::move(pause));
 }

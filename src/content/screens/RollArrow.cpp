@@ -8,8 +8,8 @@
 namespace {
 
 // Metres.
-constexpr float kRadius = 1.9f;
-constexpr float kHalfWidth = 0.12f;
+constexpr float kRadius = 1.75f;
+constexpr float kHalfWidth = 0.13f, kRim = 0.06f;
 const Vec3 kCentre{0, 0.55f, 0};
 
 constexpr float kSweep = 115;  ///< degrees
@@ -18,21 +18,22 @@ Vec2 Polar(float radius, float degrees) {
     return radius * Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
 }
 
-/// Points counter-clockwise.
-MeshBuilder::Outline ArrowOutline() {
-    MeshBuilder::Outline outline = Arc(Vec2(0), kRadius + kHalfWidth, 0, kSweep, 12);
-    outline.push_back(Polar(kRadius + 3 * kHalfWidth, kSweep));
-    outline.push_back(Polar(kRadius, kSweep + 22));
-    outline.push_back(Polar(kRadius - 3 * kHalfWidth, kSweep));
-    std::ranges::copy(Arc(Vec2(0), kRadius - kHalfWidth, kSweep, 0, 12), std::back_inserter(outline));
+/// Points counter-clockwise. `margin` widens it all round.
+MeshBuilder::Outline ArrowOutline(float margin) {
+    const float shaft = kHalfWidth + margin, barb = 3 * kHalfWidth + 2 * margin, extra = Degrees(margin / kRadius);
+    MeshBuilder::Outline outline = Arc(Vec2(0), kRadius + shaft, -extra, kSweep - extra, 12);
+    outline.push_back(Polar(kRadius + barb, kSweep - extra));
+    outline.push_back(Polar(kRadius, kSweep + 22 + 2 * extra));
+    outline.push_back(Polar(kRadius - barb, kSweep - extra));
+    std::ranges::copy(Arc(Vec2(0), kRadius - shaft, kSweep - extra, -extra, 12), std::back_inserter(outline));
     return outline;
 }
 
 void ModelArrows(MeshBuilder& m) {
-    m.Use(Paint(Palette::kYellow).Glowing());
-    for (const float turn : {0.0f, 180.0f}) {
-        m.At({.euler = {0, 0, turn}}, [&] { m.Extrude(ArrowOutline(), Axis::Z, -0.05f, 0.05f); });
-    }
+    m.Around(Axis::Z, 2, [&] {
+        m.Use(Paint(Palette::kYellow).Glowing()).Extrude(ArrowOutline(0), Axis::Z, -0.04f, 0.04f);
+        m.Use(Palette::kInk).Extrude(ArrowOutline(kRim), Axis::Z, -0.01f, 0.01f);
+    });
 }
 
 }  // namespace

@@ -15,22 +15,6 @@ struct FlashDef {
     float seconds;
 };
 
-/// Colour that bleeds in from all four edges of the screen.
-void AddEdgeGlow(Ui ui, Color color, float depth) {
-    constexpr float kLongerThanAnyEdge = 4000;
-    const struct {
-        Anchor edge;
-        float turn;
-    } sides[] = {{Anchor::Top, 0}, {Anchor::Left, 90}, {Anchor::Bottom, 180}, {Anchor::Right, 270}};
-    for (const auto& [edge, turn] : sides) {
-        const Ui side = ui.Group({.name = "Edge", .anchor = edge});
-        side->SetLocalEuler({0, 0, turn});
-        side.Box({.style = {.top = color, .bottom = color.WithAlpha(0)},
-                  .anchor = Anchor::Top,
-                  .size = {kLongerThanAnyEdge, depth}});
-    }
-}
-
 /// `decorate` adds whatever else flashes up, and may return how that moves over the flash.
 Animator& AddFlash(Ui root, const FlashDef& def, const std::function<std::function<void(float)>(Ui)>& decorate = {}) {
     const Ui flash = root.Layer(def.name);

@@ -24,6 +24,7 @@ constexpr float kSwatchSize = 116;
 constexpr float kSwatchPitch = 140;
 constexpr Vec2 kBuyButtonSize{440, 124};
 constexpr float kMargin = 40;
+constexpr float kAside = -620;  // from the middle
 
 /// The slots are the row's only children, so the plate is its own image.
 void BuildSkinRow(Ui row, int slots) {
@@ -97,15 +98,17 @@ struct ShowroomDef {
     const char* title;
     ButtonName withCoins, withAds;
     Action previous, next;
+    /// Puts the name and the skins in the lower left corner, so that a tall model has the whole height.
+    bool isTall = false;
 };
 
 /// Everything but the bike's figures. Returns the label for the name of the model on show.
 UiText& WireShowroom(Ui screen, Showroom& showroom, const ShowroomDef& def) {
     screen.Box({.name = "Shade",  // keeps the headings legible, out over any notch
-                .style = {.top = Palette::kInk, .bottom = Palette::kInk.WithAlpha(0)},
+                .style = {.top = Palette::kInk.WithAlpha(0.85f), .bottom = Palette::kInk.WithAlpha(0)},
                 .anchor = Anchor::TopEdge,
                 .at = {0, 40},
-                .size = {600, 380}});
+                .size = {600, 220}});
     AddMenuHeading(screen, def.title);
     showroom.left = AddArrow(screen, "Previous", Icon::ChevronLeft, -740, def.previous);
     showroom.right = AddArrow(screen, "Next", Icon::ChevronRight, 740, def.next);
@@ -120,11 +123,11 @@ UiText& WireShowroom(Ui screen, Showroom& showroom, const ShowroomDef& def) {
           .build = skinRow,
           .motion = Motion::FromBelow(0.2f),
           .anchor = Anchor::Bottom,
-          .at = {0, kMargin},
+          .at = {def.isTall ? kAside : 0, kMargin},
           .size = {600, 156}}});
 
     const Ui heading =
-        screen.Row({.name = "Model", .spacing = 16, .anchor = Anchor::Top, .at = {0, -160}, .size = {1000, 100}});
+        screen.Row({.name = "Model", .spacing = 16, .anchor = def.isTall ? Anchor::Bottom : Anchor::Top, .at = def.isTall ? Vec2(kAside, 262) : Vec2(0, -140), .size = {1000, 100}});
     SceneObject& lock = heading.Badge({.name = "Locked", .emblem = Emblem::Lock, .size = 84}).Object();
     screen->Add<EveryFrame>([&lock, &showroom] { lock.SetActive(!showroom.Item().isUnlock()); });
     return heading.Label({.name = "Name", .look = TextLook::Title, .fontSize = 76});
@@ -195,7 +198,7 @@ void BuildRiderScreen(Ui screen) {
                                              .withCoins = ButtonName::BuyCharWithCoins,
                                              .withAds = ButtonName::BuyCharacterWithAds,
                                              .previous = Bind(riders, &CharacterGUI::PreChar),
-                                             .next = Bind(riders, &CharacterGUI::NextChar)});
+                                             .next = Bind(riders, &CharacterGUI::NextChar), .isTall = true});
 }
 
 void BuildSkinButton(Ui swatch, Inventory::Kind kind, const SkinDef& skin, const MaterialRef& material) {

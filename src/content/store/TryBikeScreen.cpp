@@ -109,6 +109,23 @@ void BuildPurchaseChoice(Ui ui, const TryNewBike& offer) {
     ui->Add<EveryFrame>([&coins, &offer] { coins.SetText(std::to_string(offer.priceToBuy)); });
 }
 
+/// Red for a bargain, and grey when nothing is off.
+void AddDiscountSeal(Ui ui, Vec2 at) {
+    const BoxStyle style{.radius = BoxStyle::kRound,
+                         .outline = 6,
+                         .outlineColor = kWhite,
+                         .shadow = {Palette::kInk.WithAlpha(0.5f), {0, -5}, 8}};
+    UiImage& disc = ui.Box({.name = "Discount", .style = style, .at = at, .size = Vec2(156)});
+    const Ui seal = disc.Object();
+    seal->SetLocalEuler({0, 0, -10});
+    const UiText& percentage = seal.Label({.name = "Percentage", .fontSize = 54, .at = {0, 16}, .size = {124, 60}});
+    seal.Label({.text = "OFF", .fontSize = 34, .at = {0, -32}});
+    seal->Add<EveryFrame>([&disc, &percentage] {
+        disc.style.bottom = percentage.Text() == "0%" ? Palette::kGrey : Palette::kRed;
+        disc.style.top = Palette::Lighter(disc.style.bottom, 0.2f);
+    });
+}
+
 /// The countdown and the discount hold for both choices, so they lie on the picture of the bike.
 void BuildAdChoice(Ui ui, const TryNewBike& offer) {
     constexpr Vec2 kClockAt{-1060, 100}, kDiscountAt{-490, 100};
@@ -124,16 +141,7 @@ void BuildAdChoice(Ui ui, const TryNewBike& offer) {
     ui->Add<EveryFrame>([&ring, &offer] { ring.SetFillAmount(offer.timeAutoClose / TryNewBike::kCountdownSeconds); });
     ui.Label({.name = "Seconds", .text = "9", .fontSize = 68, .at = kClockAt});
 
-    const BoxStyle seal{.top = Palette::Lighter(Palette::kRed, 0.2f),
-                        .bottom = Palette::kRed,
-                        .radius = BoxStyle::kRound,
-                        .outline = 6,
-                        .outlineColor = kWhite,
-                        .shadow = {Palette::kInk.WithAlpha(0.5f), {0, -5}, 8}};
-    const Ui discount = ui.Box({.name = "Discount", .style = seal, .at = kDiscountAt, .size = Vec2(156)}).Object();
-    discount->SetLocalEuler({0, 0, -10});
-    discount.Label({.name = "Percentage", .fontSize = 54, .at = {0, 16}, .size = {124, 60}});
-    discount.Label({.text = "OFF", .fontSize = 34, .at = {0, -32}});
+    AddDiscountSeal(ui, kDiscountAt);
     AddPlus(ui);
 }
 

@@ -88,6 +88,6 @@ Popups PopupGroup(POPUP popup, SceneObject& spawnPoint, const std::vector<Elemen
     return group;
 }
 
-ElementDef DimmerElement(std::string name, float opacity) {
-    return {.name = std::move(name), .build = [opacity](Ui ui) { ui.Dimmer(opacity); }};
+ElementDef DimmerElement(std::string name) {
+    return {.name = std::move(name), .build = [](Ui ui) { ui.Dimmer(); }};
 }

@@ -40,4 +40,4 @@ ZorvGame::Ultilities::Popups PopupGroup(POPUP popup, SceneObject& spawnPoint, co
 /// A group without a name, for a `SmallPopup`.
 ZorvGame::Ultilities::Popups PopupGroup(SceneObject& spawnPoint, const std::vector<ElementDef>& elements);
 /// An element that darkens the screen and stops touches, to come first in a dialog's group.
-ElementDef DimmerElement(std::string name, float opacity = 0.78f);
+ElementDef DimmerElement(std::string name);
