@@ -38,7 +38,7 @@ constexpr float kMaxAltitude = 8;    // from higher up the landing is so far ahe
 // For each metre of altitude. The camera sinks with its target, so that a flying bike shows against the sky. It also
 // drops behind: the landing then lies deeper in the picture, and fits in while the bike stays large.
 constexpr float kTargetSink = 0.45f;
-const Shot kFlight{{0.24f, 0, -0.16f}, {0, 0.006f}};
+const Shot kFlight{{0.26f, 0, -0.08f}, {0, 0.006f}};
 constexpr float kLeastEyeHeight = 2.6f;  // over the track beside it: any lower and a downhill is seen edge on
 
 /// Height over the likely landing. Land that falls away ahead counts fully only in flight, or a ride downhill would be

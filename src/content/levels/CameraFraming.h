@@ -17,7 +17,7 @@ public:
 private:
     void OnLateUpdate() override;
 
-    float altitude_ = 0;          ///< eased height of the bike over its landing
+    float altitude_ = 0;                        ///< eased height of the bike over its landing
     float chase_ = 0, wide_ = 0, closeUp_ = 0;  ///< eased, 0 to 1
 };
 

@@ -140,7 +140,9 @@ void ModelNose(MeshBuilder& m) {
     m.Use(kGlass).Ellipsoid({0.1f, 0.8f, 0}, {1.1f, 0.55f, 0.52f}, 8).Flat();
     m.Mirrored(Axis::Z, [&] {
         m.Use(kDanger).Beam({-1.2f, 0.1f, 0.78f}, {1.4f, 0.1f, 0.86f}, {0.2f, 0.22f});
-        m.Use(kDarkSteel).Row(3, kRight * 0.3f, [&] { m.Cylinder({1.2f, -0.3f, 0.7f}, {0.9f, -0.4f, 1.05f}, 0.08f, 4); });
+        m.Use(kDarkSteel).Row(3, kRight * 0.3f, [&] {
+            m.Cylinder({1.2f, -0.3f, 0.7f}, {0.9f, -0.4f, 1.05f}, 0.08f, 4);
+        });
     });
     ModelTear(m, -1.5f, -1);
 }

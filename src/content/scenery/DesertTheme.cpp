@@ -242,7 +242,7 @@ Theme DesertTheme() {
                     .patch = Color::Hex(0xD49A58),
                     .plot = Color::Hex(0xDDAA63),
                     .ravineFloor = Color::Hex(0x5A2C20),
-.fields = {Color::Hex(0xEDC682), Color::Hex(0xCC8850)}},
+                    .fields = {Color::Hex(0xEDC682), Color::Hex(0xCC8850)}},
         // Model, depth, span, cover.
         .runs = {{BrokenFence, 3.8f, 3, 0.35f}, {PowerLine, 22, 24, 1, 0, Only(1, 3)}},
         .lanes = {{.depth = {5.6f, 9},

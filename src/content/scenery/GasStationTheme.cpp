@@ -229,7 +229,7 @@ Theme GasStationTheme() {
                     .patch = Color::Hex(0xCDBF74),
                     .plot = Color::Hex(0x8C8D90),
                     .ravineFloor = Color::Hex(0x4C7F8E),
-.fields = {Color::Hex(0xD9C46A), Color::Hex(0x86AC4E), Color::Hex(0xBE9F66)}},
+                    .fields = {Color::Hex(0xD9C46A), Color::Hex(0x86AC4E), Color::Hex(0xBE9F66)}},
         // Model, depth, span, cover.
         .runs = {{GuardRail, 3.5f, 4, 0.45f}, {PowerLine, 21, 22}},
         .lanes = {{.depth = {5.4f, 7},

@@ -10,7 +10,7 @@ constexpr float kRavineLength = 32;
 constexpr float kCrossingLength = 70;
 constexpr float kClearDepth = 12;
 constexpr float kFieldsInFront = 5.8f, kFieldsBehind = 25;  // from the centre line
-constexpr int kEvenReach = 20;  // samples to each side
+constexpr int kEvenReach = 20;                              // samples to each side
 
 // Neighbours' steps are equal, or one is twice the other.
 constexpr std::array<Land::Row, 35> kRows{{

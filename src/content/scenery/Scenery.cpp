@@ -25,7 +25,7 @@ struct TierRule {
 
 constexpr std::array<TierRule, 6> kTierRules{{
     {12, 2, 48, false, true},
-    {12, 30, 135, true, true},
+    {12, 30, 125, true, true},
     {32, 45, 260, false, false},
     {70, 80, 520, false, false},
     {300, 320, INFINITY, false, false},

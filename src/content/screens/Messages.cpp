@@ -31,8 +31,12 @@ void BuildMessage(Ui ui, const Message& message) {
                          .shadow = {Palette::kInk.WithAlpha(0.6f), {0, -8}, 24}};
     ui.Box({.style = plate, .anchor = Anchor::Fill});
     ui.Symbol({.icon = message.icon, .color = message.color, .anchor = Anchor::Left, .at = {30, 0}, .size = 68});
-    ui.Label(
-        {.text = message.headline, .fontSize = 42, .align = Align::Start, .anchor = Anchor::Left, .at = {120, 17}, .size = {570, 52}});
+    ui.Label({.text = message.headline,
+              .fontSize = 42,
+              .align = Align::Start,
+              .anchor = Anchor::Left,
+              .at = {120, 17},
+              .size = {570, 52}});
     ui.Label({.text = message.advice,
               .look = TextLook::Caption,
               .fontSize = 29,

@@ -126,8 +126,11 @@ UiText& WireShowroom(Ui screen, Showroom& showroom, const ShowroomDef& def) {
           .at = {def.isTall ? kAside : 0, kMargin},
           .size = {600, 156}}});
 
-    const Ui heading =
-        screen.Row({.name = "Model", .spacing = 16, .anchor = def.isTall ? Anchor::Bottom : Anchor::Top, .at = def.isTall ? Vec2(kAside, 262) : Vec2(0, -140), .size = {1000, 100}});
+    const Ui heading = screen.Row({.name = "Model",
+                                   .spacing = 16,
+                                   .anchor = def.isTall ? Anchor::Bottom : Anchor::Top,
+                                   .at = def.isTall ? Vec2(kAside, 262) : Vec2(0, -140),
+                                   .size = {1000, 100}});
     SceneObject& lock = heading.Badge({.name = "Locked", .emblem = Emblem::Lock, .size = 84}).Object();
     screen->Add<EveryFrame>([&lock, &showroom] { lock.SetActive(!showroom.Item().isUnlock()); });
     return heading.Label({.name = "Name", .look = TextLook::Title, .fontSize = 76});
@@ -198,7 +201,8 @@ void BuildRiderScreen(Ui screen) {
                                              .withCoins = ButtonName::BuyCharWithCoins,
                                              .withAds = ButtonName::BuyCharacterWithAds,
                                              .previous = Bind(riders, &CharacterGUI::PreChar),
-                                             .next = Bind(riders, &CharacterGUI::NextChar), .isTall = true});
+                                             .next = Bind(riders, &CharacterGUI::NextChar),
+                                             .isTall = true});
 }
 
 void BuildSkinButton(Ui swatch, Inventory::Kind kind, const SkinDef& skin, const MaterialRef& material) {
