@@ -19,11 +19,12 @@ std::string DefaultDataDir() {
 }
 
 void Play(const std::string& dataDir) {
-    const Engine engine({.appId = kAppId,
-                         .dataDir = dataDir,
-                         .screenSize = Display::DrawableSize(),
-                         .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
-                         .playSound = true});
+    const Engine engine(
+        {.appId = kAppId,
+         .dataDir = dataDir,
+         .screenSize = Display::DrawableSize(),
+         .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
+         .playSound = true});
     RegisterContent();
     Scenes::LoadNow(Scenes::NameAt(0));
     RunWindowLoop();
@@ -35,8 +36,9 @@ int main(int argc, char** argv) {
     WindowOptions window{.title = "Zorv Stunts"};
     std::string dataDir = DefaultDataDir();
 
-    CLI::App app("Zorv Stunts: a motorcycle stunt game. Ride with the arrow keys, W A S D, the mouse or a touch screen.",
-                 "zorv-stunts");
+    CLI::App app(
+        "Zorv Stunts: a motorcycle stunt game. Ride with the arrow keys, W A S D, the mouse or a touch screen.",
+        "zorv-stunts");
     app.add_option("--data-dir", dataDir, "Where the player's files are kept")->type_name("DIR")->capture_default_str();
     AddSizeOption(app, window.size);
     app.add_flag("--fullscreen", window.fullscreen, "Fill the screen");

@@ -16,7 +16,7 @@ public:
     std::string itemName;
     Ref<UiText> firstText, secondText;
     Ref<UiImage> frame;
-    BoxStyle unlockIconFrame;  ///< the look that the frame takes once unlocked
+    BoxStyle unlockIconFrame;                   ///< the look that the frame takes once unlocked
     Ref<SceneObject> tapEffect, warningEffect;  ///< optional
     Ref<Animator> glowEffect;                   ///< optional; triggers "Tap" and "Warning"
     Ref<SceneObject> lockImage;

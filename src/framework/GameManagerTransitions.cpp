@@ -124,8 +124,7 @@ void GameManager::CheckPointRevive() {
     const Ref<RevivePanel> screen = GUIManager::Instance().reviveGUI;
     if (!screen) return;  // its countdown ran out while the button was bouncing
     screen->StopInitCour();
-    ShowRewardedAd("ad_videoreward_revive", Bind(*this, &GameManager::ReviveAtCheckPoint),
-                   ResumeReviveCountdown);
+    ShowRewardedAd("ad_videoreward_revive", Bind(*this, &GameManager::ReviveAtCheckPoint), ResumeReviveCountdown);
 }
 
 void GameManager::ReviveAtCheckPoint() {

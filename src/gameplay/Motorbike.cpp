@@ -15,8 +15,8 @@ namespace {
 constexpr float kNitroSpeed = 50;
 constexpr float kReverseShare = 0.5f;  ///< of the gas torque
 constexpr float kLeanWheelTorque = 10;
-constexpr float kHeightRay = 15;        ///< metres
-constexpr float kHardestLanding = 10;   ///< metres of height that shake in full
+constexpr float kHeightRay = 15;       ///< metres
+constexpr float kHardestLanding = 10;  ///< metres of height that shake in full
 constexpr float kIdlePitch = 0.5f;
 constexpr float kGasPitch = 1.2f;
 constexpr float kHighestPitch = 1.8f;

@@ -153,7 +153,8 @@ TEST(BikeFeel, AFastLandingIsRiddenAwayUnlessItIsANoseDive) {
         ForEachRide({.start{0, 1.5f}, .startPitch = pitch}, [&](TestTrack& track) {
             BikeController& bike = track.Bike();
             track.Run(0.1f);
-            for (const Ref<RigidBody>& part : bike.Object().GetAllInChildren<RigidBody>()) part->SetVelocity({-16, -9, 0});
+            for (const Ref<RigidBody>& part : bike.Object().GetAllInChildren<RigidBody>())
+                part->SetVelocity({-16, -9, 0});
             bike.accelerate = true;
             EXPECT_EQ(track.RunUntil([&] { return bike.crashed; }, 3), crashes);
         });

@@ -64,8 +64,8 @@ TEST_F(RaceTest, GasAndReverseEachGoOnWhenTheOtherIsLetGo) {
     const struct {
         const char* step;
         bool accelerate, brake;
-    } steps[] = {{"key Up down", true, false}, {"key Down down", true, true}, {"key Down up", true, false},
-                 {"key Down down", true, true}, {"key Up up", true, true},    {"key Down up", false, false}};
+    } steps[] = {{"key Up down", true, false},  {"key Down down", true, true}, {"key Down up", true, false},
+                 {"key Down down", true, true}, {"key Up up", true, true},     {"key Down up", false, false}};
     for (const auto& [step, accelerate, brake] : steps) {
         game.Run(step);
         game.Wait(0.1);

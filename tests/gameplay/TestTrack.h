@@ -13,7 +13,7 @@ public:
         Vec2 start{0, 0};  ///< of the ground under the bike, or as high above it as the bike is to drop
         float startPitch = 0;
         float friction = PhysicsMaterial{}.friction;
-        float bendRadius = 0;  ///< of the track seen from above; 0 is straight
+        float bendRadius = 0;      ///< of the track seen from above; 0 is straight
         bool afterACrash = false;  ///< with the collisions that a run's first crash switches on
     };
 
@@ -26,7 +26,7 @@ public:
     bool RunUntil(const std::function<bool()>& holds, float limit = 30);
 
     BikeController& Bike() const { return *bike_; }
-    Vec2 Place() const;  ///< of the bike's body
+    Vec2 Place() const;   ///< of the bike's body
     float Speed() const;  ///< along the track
     float Pitch() const;  ///< degrees, nose up
 

@@ -54,6 +54,7 @@ TEST_P(TutorialLevelTest, APupilWhoDoesAsToldCompletesEveryLessonAndFinishes) {
     EXPECT_EQ(game.Status(), "Finish");
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialLevelTest, testing::Values(Pupil{60, 0.2}, Pupil{60, 0.8}, Pupil{60, 8}, Pupil{30, 2.5}));
+INSTANTIATE_TEST_SUITE_P(, TutorialLevelTest,
+                         testing::Values(Pupil{60, 0.2}, Pupil{60, 0.8}, Pupil{60, 8}, Pupil{30, 2.5}));
 
 }  // namespace

@@ -13,7 +13,7 @@ const struct Form {
     std::string_view word;
     RideHint::Kind kind;
     bool hasEnd, hasValue;
-} kForms[] = {{"limit", Limit, true, true},   {"stop", Stop, false, true},      {"pass", LetPass, true, false},
+} kForms[] = {{"limit", Limit, true, true},  {"stop", Stop, false, true},      {"pass", LetPass, true, false},
               {"await", Await, true, false}, {"flip", BackFlip, false, false}, {"frontflip", FrontFlip, false, false}};
 
 }  // namespace

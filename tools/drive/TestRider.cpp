@@ -21,7 +21,7 @@ constexpr float kNoseUp = 6;          ///< degrees above the slope: the rear whe
 constexpr float kLandingSlack = 9;
 constexpr float kNoseDropRate = 30;  ///< degrees a second, left to itself
 constexpr float kHighestCarry = 35;  ///< degrees of extra nose-up that a long flight may start with
-constexpr float kFlipMargin = 22;  ///< degrees past level: only a whole turn in the air pays
+constexpr float kFlipMargin = 22;    ///< degrees past level: only a whole turn in the air pays
 constexpr float kWheelieSlack = 28;
 
 /// Leans if the bike, left alone, would come to rest more than `slack` away from a pitch that is `error` degrees up.
@@ -52,7 +52,8 @@ TestRider::Controls TestRider::Decide(const BikeController& bike) {
 }
 
 std::string TestRider::Report() const {
-    return fmt::format("at {:.1f} m, {:.1f} m/s, pitch {:.0f}; {}{}", distance_, speed_, pitch_, lastJump_, lastLanding_);
+    return fmt::format("at {:.1f} m, {:.1f} m/s, pitch {:.0f}; {}{}", distance_, speed_, pitch_, lastJump_,
+                       lastLanding_);
 }
 
 void TestRider::Observe(const TrackSight& sight, bool grounded) {
@@ -135,7 +136,8 @@ void TestRider::Fly(const TrackSight& sight, Controls& controls) {
     }
     controls.reverse = false;  // it would push the bike on all the same
     if (landing) StartHintedFlip(landing->seconds);
-    if (flipLeft_ != 0) return LeanTowards(flipLeft_ + std::copysign(kFlipMargin, flipLeft_), kLandingSlack, sight, controls);
+    if (flipLeft_ != 0)
+        return LeanTowards(flipLeft_ + std::copysign(kFlipMargin, flipLeft_), kLandingSlack, sight, controls);
 
     // With nowhere to land, the nose is kept up to carry as far as it can.
     const float slope = landing ? landing->ground.slope : 0;

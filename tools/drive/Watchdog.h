@@ -6,7 +6,8 @@
 /// Tells when the game has got stuck: it knows the states that are fine for a while, and for how long.
 class Watchdog {
 public:
-    /// Looks at the game, which has run for `seconds` since the last look. Returns what has lasted too long, or nothing.
+    /// Looks at the game, which has run for `seconds` since the last look. Returns what has lasted too long, or
+    /// nothing.
     std::string Look(double seconds);
 
     /// How often each scene and popup has come up.

@@ -43,7 +43,8 @@ struct Tip {
     Vec3 fromAxle;  ///< in wheel radii, as is the radius
     float radius, friction;
 };
-/// Digs in from about 45 degrees, and the bike goes over. It barely clears the tyre, so that a wall meets the tyre first.
+/// Digs in from about 45 degrees, and the bike goes over. It barely clears the tyre, so that a wall meets the tyre
+/// first.
 const Tip kNose{{0.89f, -0.38f, 0}, 0.08f, 4};
 /// The mudguard drags from about 80 degrees, which brings the front wheel down again.
 const Tip kTail{{-1, 0.6f, 0}, 0.15f, 1};

@@ -68,7 +68,8 @@ const Mesh::Measures& Mesh::Measured() const {
     const Vec3 first = vertices_.empty() ? Vec3(0) : vertices_.front().position;
     Measures measures{{first, first}, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size())};
     for (const Vertex& vertex : vertices_) {
-        measures.bounds = {glm::min(measures.bounds.low, vertex.position), glm::max(measures.bounds.high, vertex.position)};
+        measures.bounds = {glm::min(measures.bounds.low, vertex.position),
+                           glm::max(measures.bounds.high, vertex.position)};
         measures.glossy |= vertex.gloss > 0;
     }
     return measures_.emplace(measures);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kSamples = 4;  // every OpenGL ES 3 device has as many
+constexpr int kSamples = 4;               // every OpenGL ES 3 device has as many
 constexpr GLenum kColorFormat = GL_RGB8;  // as most windows have it
 
 }  // namespace

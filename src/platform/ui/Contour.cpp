@@ -50,14 +50,17 @@ float Contour::Distance(Vec2 point) const {
 std::vector<float> Contour::Distances(Vec2 first, float step, Vec2i count, float reach) const {
     std::vector<float> field(count.x * count.y, reach * reach);
     std::vector<int> windings(field.size());
-    const auto cellOf = [&](Vec2 point) { return glm::clamp(Vec2i(glm::ceil((point - first) / step)), Vec2i(0), count); };
+    const auto cellOf = [&](Vec2 point) {
+        return glm::clamp(Vec2i(glm::ceil((point - first) / step)), Vec2i(0), count);
+    };
     for (const Edge& edge : edges_) {
         const Vec2i low = cellOf(glm::min(edge.from, edge.from + edge.span) - reach);
         const Vec2i high = cellOf(glm::max(edge.from, edge.from + edge.span) + reach);
         for (int y = low.y; y < high.y; ++y) {
             const auto point = [&](int x) { return first + Vec2(x, y) * step; };
             const int row = y * count.x;
-            for (int x = low.x; x < high.x; ++x) field[row + x] = std::min(field[row + x], edge.SquareDistance(point(x)));
+            for (int x = low.x; x < high.x; ++x)
+                field[row + x] = std::min(field[row + x], edge.SquareDistance(point(x)));
             if (!edge.Spans(point(0).y)) continue;
             for (int x = 0; x < high.x; ++x) windings[row + x] += edge.Winding(point(x));
         }

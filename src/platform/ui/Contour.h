@@ -16,8 +16,8 @@ public:
 
     /// To the nearest edge; negative inside.
     float Distance(Vec2 point) const;
-    /// The distances of a grid of points, row by row from `first` up, but none further from 0 than `reach`. This is much
-    /// faster than asking for each.
+    /// The distances of a grid of points, row by row from `first` up, but none further from 0 than `reach`. This is
+    /// much faster than asking for each.
     std::vector<float> Distances(Vec2 first, float step, Vec2i count, float reach) const;
 
 private:

@@ -50,9 +50,8 @@ bool ContactFinder::needsCollision(const btCollisionObject* a, const btCollision
     if (!btCollisionDispatcher::needsCollision(a, b)) return false;
     const Simulation& simulation = Simulation::Get();
     return std::ranges::any_of(CollidersOf(*a), [&](const SimulatedCollider* first) {
-        return std::ranges::any_of(CollidersOf(*b), [&](const SimulatedCollider* second) {
-            return simulation.MayMeet(*first, *second);
-        });
+        return std::ranges::any_of(
+            CollidersOf(*b), [&](const SimulatedCollider* second) { return simulation.MayMeet(*first, *second); });
     });
 }
 
@@ -98,8 +97,10 @@ void ContactFinder::Review(btPersistentManifold& manifold, std::vector<SphereCon
         point.m_combinedFriction = a.owner.material.friction * b.owner.material.friction;
         point.m_combinedRestitution = std::max(a.owner.material.bounce, b.owner.material.bounce);
         const btVector3& normal = point.m_normalWorldOnB;
-        if (a.IsSphere()) sphereContacts.push_back({a.id, {point.m_positionWorldOnB, normal, point.m_distance1}, &point});
-        if (b.IsSphere()) sphereContacts.push_back({b.id, {point.m_positionWorldOnA, -normal, point.m_distance1}, &point});
+        if (a.IsSphere())
+            sphereContacts.push_back({a.id, {point.m_positionWorldOnB, normal, point.m_distance1}, &point});
+        if (b.IsSphere())
+            sphereContacts.push_back({b.id, {point.m_positionWorldOnA, -normal, point.m_distance1}, &point});
     }
 }
 

@@ -60,8 +60,8 @@ private:
 
     btEmptyShape noShape_;
     std::unique_ptr<btCompoundShape> compound_;
-    BodyPose previous_, current_;  ///< before and after the last step
-    BodyPose goal_;                ///< of a kinematic body
+    BodyPose previous_, current_;   ///< before and after the last step
+    BodyPose goal_;                 ///< of a kinematic body
     Vec3 drift_{0}, driftSpin_{0};  ///< how frames have lately been moving a kinematic body, per second
     std::uint32_t poseVersion_ = 0;
     bool present_ = false;
