@@ -1,10 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "common/WallClock.h"
 #include "platform/time/Time.h"
-
-namespace {
-constexpr double kFirstWallClock = 1'780'000'000;
-}
 
 LogCapture::LogCapture() {
     Log::Redirect([this](Log::Level level, std::string_view text) { lines_.emplace_back(level, text); });

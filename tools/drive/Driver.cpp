@@ -3,6 +3,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "common/WallClock.h"
 #include "content/Content.h"
 #include "content/levels/Campaign.h"
 #include "foundation/GameDatas.h"
@@ -23,7 +24,6 @@ using namespace ZorvGame::Ultilities;
 
 namespace {
 
-constexpr double kFirstWallClock = 1'780'000'000;
 constexpr double kButtonPatience = 20;
 constexpr int kTappingFinger = 0;
 

@@ -8,11 +8,9 @@
 #include "gameplay/CreateBike.h"
 #include "gameplay/TagsAndLayers.h"
 #include "platform/scene/Assets.h"
+#include "platform/time/Time.h"
 
 namespace {
-
-/// The step that the rig is tuned for, in seconds.
-constexpr float kStep = 0.02f;
 
 // The controller pushes the body forward with a fixed force, in reverse too, and a boost is a fixed force as well. A
 // bike must be this light, in kilograms, for reverse to stop it smartly and for a boost to be felt.
@@ -62,7 +60,7 @@ void TuneEngine(BikeController& bike, const BikeDef& row) {
     bike.accelerationTime = row.tuning.accelerationTime;
     // Each step the gas spins the wheel up to its limit, and the road takes back the spin that it has in excess: so
     // the wheel's inertia is the engine's pull.
-    const float wheelInertia = row.tuning.pull * kStep * radius * radius;
+    const float wheelInertia = row.tuning.pull * Time::kNormalFixedStep * radius * radius;
     SetWeight(*bike.rearWheel, kRearWheelMass, wheelInertia);
     SetWeight(*bike.frontWheel, kFrontWheelMass, kFrontWheelInertia);
     bike.frontWheel->angularDrag = kFrontWheelDrag;
@@ -82,7 +80,7 @@ void TuneBody(BikeController& bike, const BikeTuning& tuning) {
     bike.ignoreTensor = true;
     bike.baseTensor = Vec3(kBodyInertia);
     body.maxAngularVelocity = tuning.flipRate * kDampedInertia / kBodyInertia;
-    bike.wheelieStrength = tuning.flipRate * kDampedInertia / kStep / Motorbike::kLeanMultiplier;
+    bike.wheelieStrength = tuning.flipRate * kDampedInertia / Time::kNormalFixedStep / Motorbike::kLeanMultiplier;
 
     BoxCollider& frame = *body.Object().Get<BoxCollider>();
     frame.SetSize({0.9f, 0.45f, 0.4f});

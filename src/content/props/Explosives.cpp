@@ -9,6 +9,7 @@
 #include "gameplay/OnHit.h"
 #include "gameplay/PlaneFly.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/time/Time.h"
 
 using namespace ZorvGame::Ultilities;
 
@@ -191,8 +192,7 @@ Template WreckPart(const MeshRef& mesh, Vec3 size, Vec3 velocity, bool burning =
 }
 
 Vec3 CruisingVelocity() {
-    constexpr float kStep = 0.02f;
-    return (PlaneFly::kThrust / (kStep * kPlaneKilograms) - kUp * Physics::kGravity) / kPlaneDrag;
+    return (PlaneFly::kThrust / (Time::kNormalFixedStep * kPlaneKilograms) - kUp * Physics::kGravity) / kPlaneDrag;
 }
 
 PlaneFly& AddPlane(const LevelSite& site, Vec3 crashPoint) {

@@ -23,6 +23,8 @@ void SetScale(float scale);
 bool IsHeld();
 void SetHeld(bool held);
 
+/// The step that a run starts with, and that content is tuned for.
+inline constexpr float kNormalFixedStep = 0.02f;
 /// Game time of one physics step.
 float FixedStep();
 void SetFixedStep(float seconds);
