@@ -1,4 +1,4 @@
-#include "Base/UIAnim.h"
+#include "Base/UIAnimManager.h"
 #include "ads/AdsBase.h"
 #include "ads/AdsManagerMRecHelper.h"
 #include "ads/AdsTest.h"
@@ -75,6 +75,24 @@ TEST_F(AdViews, TheRectangleTakesTheBannersTurnAndMakesWayForAPanel) {
     UIAnim& animation = panel.Add<UIAnim>();
     panel.Add<AdsManagerMRecHelper>();
     animation.SetStatus(UIAnimStatus::IsShowing);
+    EXPECT_EQ(PlaceOf("SampleRectangle"), kUnseen);
+    EXPECT_EQ(PlaceOf("SampleBanner"), kUnseen);
+}
+
+TEST_F(AdViews, APanelThatIsSwitchedOffWhileHiddenMakesWayAsSoonAsItStartsToShow) {
+    Boot();
+    SceneObject& root = Canvas::Create("Canvas").Object().Add<UIAnimManager>().Object();
+    SceneObject& panel = UiRect::Create(root, "Panel", RectDef::At(Anchor::Centre, {0, 0}, {400, 200})).Object();
+    UIAnim& animation = panel.Add<UIAnim>();
+    panel.Add<AdsManagerMRecHelper>();
+    Frames();
+    ASSERT_FALSE(panel.IsActive());
+    AdsManager::ShowMRec(BannerPos::LeftCenter, {24, 0}, true);
+    Advance(kMoment);
+    ASSERT_NE(PlaceOf("SampleRectangle"), kUnseen);
+
+    animation.SetShow();
+    EXPECT_EQ(animation.status(), UIAnimStatus::IsShowing);
     EXPECT_EQ(PlaceOf("SampleRectangle"), kUnseen);
     EXPECT_EQ(PlaceOf("SampleBanner"), kUnseen);
 }
