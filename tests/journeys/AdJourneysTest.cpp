@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "Base/UIAnim.h"
 #include "ads/AdsManager.h"
 #include "ads/IronHelper.h"
 #include "content/bikes/BikeCatalog.h"
 #include "economy/Inventory.h"
+#include "foundation/DebugMode.h"
 #include "foundation/GameDatas.h"
 #include "gameplay/BikeController.h"
 #include "gameplay/LevelManager.h"
@@ -205,6 +207,18 @@ TEST_F(AdJourney, TheAppOpenAdLeavesAPausedRacePaused) {
     EXPECT_EQ(LevelManager::Instance().levelTime, pausedAt);
     game.Run("tap Resume\nwait 2");
     EXPECT_GT(LevelManager::Instance().levelTime, pausedAt + 1);
+}
+
+TEST_F(AdJourney, TheRectangleBesideTheHomeSettingsMakesWayForTheAdTestsPanelAndReturnsWithTheSettings) {
+    game.Run("home\ntap Settings\nuntil text Sample ad");
+    for (int tap = 0; tap < DebugMode::kTapsToSwitchOn; ++tap) game.Tap("Version");
+    game.Tap("AdTests");
+    EXPECT_FALSE(game.HasText("Sample ad"));
+    EXPECT_EQ(Scenes::FindByName("AdsDeveloperPanel")->Get<UIAnim>()->status(), UIAnimStatus::IsShowing);
+
+    // The switch lies where the rectangle was.
+    game.Run("tap AdUseBackup\ntap AdTests\nuntil no button AdUseBackup\nwait 1\nexpect no text Sample ad");
+    game.Run("tap CloseSettings\nuntil button Settings\ntap Settings\nuntil text Sample ad");
 }
 
 TEST(AdLayout, TheBannerCoversNoControlAtAnyShapeOfScreen) {

@@ -1,9 +1,11 @@
+#include "Base/UIAnim.h"
 #include "ads/AdmobAppOpen.h"
 #include "ads/AdmobHelper.h"
 #include "ads/AdmobMRecInter.h"
 #include "ads/AdsBannerArea.h"
 #include "ads/AdsBannerObj.h"
 #include "ads/AdsManager.h"
+#include "ads/AdsManagerMRecHelper.h"
 #include "ads/AdsManagerUI.h"
 #include "ads/AdsToast.h"
 #include "ads/IronHelper.h"
@@ -92,6 +94,23 @@ void FillDeveloperPanel(Ui panel) {
     }
 }
 
+/// Fades in and out where it stands. It opens over the home settings, so the rectangle ad beside them makes way.
+UIAnim& AnimateDeveloperPanel(SceneObject& panel) {
+    UIAnim& motion = panel.Add<UIAnim>();
+    motion.animationIn = AnimType::FadeIn;
+    motion.positionStart = MovePosition::ParentPosition;
+    motion.animationOut = AnimType::FadeOut;
+    motion.positionOut = MovePosition::ParentPosition;
+    panel.Add<AdsManagerMRecHelper>();
+    return motion;
+}
+
+void ShowOrHide(const Ref<UIAnim>& motion) {
+    if (!motion) return;
+    const bool isOut = motion->status() == UIAnimStatus::IsShowing || motion->status() == UIAnimStatus::IsShow;
+    isOut ? motion->SetHide() : motion->SetShow();
+}
+
 void AddDeveloperPanel(Ui area) {
     const Ui tools = area.Layer("DeveloperTools");
     const Ui panel = tools.Panel({.name = "AdsDeveloperPanel", .title = "AD TESTS", .size = {1280, 720}});
@@ -102,7 +121,7 @@ void AddDeveloperPanel(Ui area) {
                   .color = Palette::kGrey,
                   .anchor = Anchor::Right,
                   .at = {-16, -270},
-                  .onClick = [panel = Ref(panel.Object())] { panel->SetActive(!panel->IsActiveSelf()); }});
+                  .onClick = [motion = Ref(AnimateDeveloperPanel(panel.Object()))] { ShowOrHide(motion); }});
 
     tools->SetActive(DebugMode::IsOn());
     DebugModeListenner& listener = area->Add<DebugModeListenner>();
