@@ -49,16 +49,21 @@ void LevelUIItem::Unlock() {
     if (!Progress::BestTime(theme, Position())) LightStars(0);
 }
 
+bool LevelUIItem::HasEnergy() {
+    return CurrencyManager::Energy() > 0;
+}
+
+void LevelUIItem::Warn() {
+    if (!HasEnergy()) noEnergyText->SetTrigger("NoEnergy");
+    GUIManager::Instance().RedWarning();
+    OnWarning();
+}
+
 void LevelUIItem::OnPressDown() {
     GUIManager& gui = GUIManager::Instance();
     if (!gui.allowPressButton() || gui.isLevelChosen) return;
 
-    const bool hasEnergy = CurrencyManager::Energy() > 0;
-    if (!unlock || !hasEnergy) {
-        if (!hasEnergy) noEnergyText->SetTrigger("NoEnergy");
-        gui.RedWarning();
-        return OnWarning();
-    }
+    if (!unlock || !HasEnergy()) return Warn();
     PopupManager::Instance().ClosePopup(POPUP::LetsRace);
     CurrencyManager::Instance().SubtractEnergy(1);
     gui.ChoseLevel(Position());

@@ -15,8 +15,13 @@ public:
     Ref<SceneObject> enegeryCost;
     Ref<Animator> noEnergyText;  ///< trigger "NoEnergy"
 
+    /// A race takes one energy, and needs it even while everything is unlocked, when it takes none.
+    static bool HasEnergy();
+
     void Unlock() override;
     void OnPressDown();
+    /// Tells the player that this race cannot start, and, if that is why, that there is no energy for it.
+    void Warn();
 
 private:
     void OnEnable() override;

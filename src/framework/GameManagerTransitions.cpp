@@ -1,6 +1,7 @@
 #include "ads/AdsManager.h"
 #include "economy/CurrencyManager.h"
 #include "economy/FinishGUI.h"
+#include "economy/LevelUIItem.h"
 #include "economy/RevivePanel.h"
 #include "foundation/GameDatas.h"
 #include "framework/GUIManager.h"
@@ -37,6 +38,14 @@ bool RequireEnergy() {
     GUIManager::Instance().RedWarning();
     GUIManager::Instance().ShowNomoreEnergy();
     return false;
+}
+
+/// The button starts the picked level, so its card says why it does not.
+void WarnOfPickedLevel() {
+    GUIManager& gui = GUIManager::Instance();
+    const int picked = gui.currentPickLevelOfTheme;
+    if (picked < std::ssize(gui.levelItems) && gui.levelItems[picked]) return gui.levelItems[picked]->Warn();
+    gui.RedWarning();
 }
 
 /// The x3 button has stopped the finish screen's countdown, so without its reward the player needs a way out.
@@ -80,6 +89,7 @@ void GameManager::LetsRace() {
     if (gui.currentPanel == PANEL::Main) return gui.ToThemePanel();
     if (gui.currentPanel == PANEL::Theme) return gui.ToLevelPanel();
     if (gui.currentPanel != PANEL::Level || gui.isLevelChosen) return;
+    if (!LevelUIItem::HasEnergy()) return WarnOfPickedLevel();
     PopupManager::Instance().ClosePopup(POPUP::LetsRace);
     CurrencyManager::Instance().SubtractEnergy(1);
     gui.ToGame();

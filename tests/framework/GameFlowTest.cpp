@@ -120,6 +120,37 @@ TEST_F(GameFlow, RestartingFromThePauseNeedsEnergyButTakesNone) {
     EXPECT_TRUE(GameManager::Instance().IsRaceRunning());
 }
 
+TEST_F(GameFlow, BothWaysIntoARaceFromTheLevelListNeedEnergy) {
+    const struct {
+        const char* press;
+        int energy;
+        bool unlocksAll, races;
+        int energyLeft;
+    } cases[] = {
+        {"Level_GasStation_01", 0, false, false, 0},
+        {"LetsRace", 0, false, false, 0},
+        {"Level_GasStation_01", 1, false, true, 0},
+        {"LetsRace", 1, false, true, 0},
+        {"LetsRace", 0, true, false, 0},
+        {"LetsRace", 1, true, true, 1},
+    };
+    for (const auto& [press, energy, unlocksAll, races, energyLeft] : cases) {
+        SCOPED_TRACE(fmt::format("{} with {} energy{}", press, energy, unlocksAll ? ", all unlocked" : ""));
+        game.Home();
+        GameManager::Instance().unlockAllItems = unlocksAll;
+        GameDatas::SetEnergy(energy);
+        game.Run("tap LetsRace\nwait 2\ntap LetsRace\nuntil button LetsRace\nwait 2");
+        game.Tap(press);
+        if (races) {
+            game.Run("until status Playing");
+        } else {
+            game.Run("until text NO ENERGY!\nwait 8\nexpect scene Home\nexpect button LetsRace");
+            EXPECT_NE(game.Status(), "Start");
+        }
+        EXPECT_EQ(GameDatas::Energy(), energyLeft);
+    }
+}
+
 TEST_F(GameFlow, LeavingFromThePauseCannotCrashAndEndsATry) {
     game.Level(kLevel, "Bike_04");
     GameDatas::SetLastUsedBikeBeforeTry("Bike_02");
