@@ -1,7 +1,10 @@
 #include "economy/IAPButtonExtent.h"
 
 #include "analytics/FirebaseManager.h"
+#include "economy/CurrencyManager.h"
 #include "economy/IAPManager.h"
+#include "economy/IAPStoreCurrency.h"
+#include "foundation/GameDatas.h"
 #include "framework/GUIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -21,11 +24,23 @@ void IAPButtonExtent::IAPReward::FlyIn(Vec3 from, bool toCounter) const {
     }
 }
 
+bool IAPButtonExtent::IAPReward::IsOnSale(std::span<const IAPReward> rewards) {
+    const auto isEnergy = [](const IAPReward& reward) { return reward.type == CURRENCY::Energy; };
+    const bool isEnergyOnly = !rewards.empty() && std::ranges::all_of(rewards, isEnergy);
+    return !isEnergyOnly || CurrencyManager::Energy() < GameDatas::MaxEnergy();
+}
+
 void IAPButtonExtent::OnCreate() {
     if (!iapButton) iapButton = Object().Get<PurchaseButton>();
     if (!button) button = Object().Get<UiButton>();
     if (!iapButton) return;
     Object().name = iapButton->productId;
+    iapButton->isOnSale = [this] { return IsOnSale(); };
+    if (button) {
+        button->onClick.Add(*this, [this] {
+            if (!IsOnSale()) Refuse();
+        });
+    }
     iapButton->onPurchaseComplete.Add(*this, [this](auto&&...) { OnPurchaseComplete(); });
     iapButton->onPurchaseFailed.Add(*this, [this](auto&&...) { OnPurchaseFailed(); });
 }
@@ -41,6 +56,11 @@ void IAPButtonExtent::OnEnable() {
 void IAPButtonExtent::OnLateUpdate() {
     if (!titleText || !product || titleText->Text().find('(') == std::string::npos) return;
     titleText->SetText(ToUpper(Trim(Split(product->title, '(').front())));
+}
+
+void IAPButtonExtent::Refuse() {
+    if (const Ref<IAPUIItem> card = Object().GetInParent<IAPUIItem>()) return card->Refuse();
+    GUIManager::Instance().RedWarning();
 }
 
 void IAPButtonExtent::OnPurchaseComplete() try {

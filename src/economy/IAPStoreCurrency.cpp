@@ -21,12 +21,18 @@ void IAPUIItem::OnClick() {
     if (GUIManager::Instance().allowPressButton()) UIItem::OnClick();
 }
 
+void IAPUIItem::Refuse() {
+    OnWarning();
+    GUIManager::Instance().RedWarning();
+}
+
 void IAPStoreCurrency::OnStart() {
     iapUIItem = Object().Get<IAPUIItem>();
 }
 
 void IAPStoreCurrency::BuyTheItem() {
     if (reward.type != CURRENCY::Money && reward.type != CURRENCY::Energy) return;
+    if (!IsOnSale()) return iapUIItem->Refuse();
     if (buyWith.type == CURRENCY::Diamond) BuyWithDiamonds();
     if (buyWith.type == CURRENCY::WatchAds) BuyWithAd();
 }
@@ -34,8 +40,7 @@ void IAPStoreCurrency::BuyTheItem() {
 void IAPStoreCurrency::BuyWithDiamonds() {
     if (CurrencyManager::Diamond() < buyWith.value) {
         GUIManager::Instance().ShowNotEnoughDiamond();
-        iapUIItem->OnWarning();
-        return GUIManager::Instance().RedWarning();
+        return iapUIItem->Refuse();
     }
     iapUIItem->OnClick();
     CurrencyManager::SetDiamond(CurrencyManager::Diamond() - buyWith.value);

@@ -8,6 +8,8 @@ class IAPUIItem : public UIItem {
 public:
     /// Does nothing while the UI is busy.
     void OnClick() override;
+    /// Shakes the card and flashes red: the press buys nothing.
+    void Refuse();
 
 private:
     void OnCreate() override {}
@@ -20,6 +22,7 @@ public:
     Ref<SceneObject> effectPos;  ///< where the reward flies from
     Ref<IAPUIItem> iapUIItem;    ///< taken from the same object
 
+    bool IsOnSale() const { return IAPButtonExtent::IAPReward::IsOnSale({&reward, 1}); }
     void BuyTheItem();
 
 private:

@@ -1,7 +1,9 @@
 #include <filesystem>
 
+#include "economy/CurrencyManager.h"
 #include "economy/IAPButtonExtent.h"
 #include "economy/IAPManager.h"
+#include "economy/IAPStoreCurrency.h"
 #include "economy/Inventory.h"
 #include "foundation/DataManager.h"
 #include "gameplay/BikeController.h"
@@ -61,6 +63,44 @@ TEST_F(Store, SellsEachKindOfProduct) {
         EXPECT_GT(CountInJournal(dataDir, event), 0) << event;
     }
     EXPECT_FALSE(AreAdsRemoved());
+}
+
+TEST_F(Store, EnergyAloneIsNotSoldToAFullTank) {
+    Open();
+    game.Run("tap EnergyTab\nwait 1");
+    GameDatas::SetDiamond(50);
+    GameDatas::SetEnergy(20);
+    const auto tankFullMarks = [] { return std::ranges::count(UiQuery::VisibleTexts(), "TANK FULL"); };
+    game.Wait(4);
+    EXPECT_EQ(tankFullMarks(), 4);
+    TakeJournal(dataDir);
+    const std::string savedBefore = dataDir.Read(kSaveFile);
+
+    for (const char* button : {"EnergyForDiamonds", "EnergyForAd", "energy_pack_1", "energy_pack_2"}) {
+        SCOPED_TRACE(button);
+        const SceneObject& card = UiQuery::FindControl(button)->GetInParent<IAPUIItem>()->Object();
+        const Vec3 rest = card.LocalPosition();
+        game.Tap(button);
+        game.Wait(0.2);
+        EXPECT_GT(glm::distance(card.LocalPosition(), rest), 1) << "the card shakes";
+        game.Run("expect no button ConfirmPurchase\nexpect no button CloseAd\nwait 4");
+        EXPECT_EQ(CoinsDiamondsEnergy(), (Balances{0, 50, 20}));
+    }
+    EXPECT_THAT(TakeJournal(dataDir), testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() + "/receipts.json"));
+    EXPECT_EQ(dataDir.Read(kSaveFile), savedBefore);
+
+    // A pack that brings more than energy is still worth buying.
+    UiQuery::FindControl("energy_pack_1")->Get<IAPButtonExtent>()->rewards.push_back({CURRENCY::Money, 100});
+    game.Run("tap energy_pack_1\ntap ConfirmPurchase\nwait 4\nexpect coins 100");
+    EXPECT_EQ(tankFullMarks(), 3);
+
+    // The marks follow the tank while the store is open.
+    CurrencyManager::Instance().SubtractEnergy(1);
+    game.Frame();
+    EXPECT_EQ(tankFullMarks(), 0);
+    game.Run("tap EnergyForDiamonds\nwait 4\nexpect energy 20\nexpect diamonds 45");
+    EXPECT_EQ(tankFullMarks(), 3);
 }
 
 TEST_F(Store, APurchaseThatFailsGrantsNothingAndSaysSo) {

@@ -71,11 +71,23 @@ void AddSticker(Ui place, const std::string& text, Color color) {
     place.Tag({.text = text, .color = color, .anchor = Anchor::Top, .at = {0, 34}, .size = {220, 50}});
 }
 
+/// Shows while the card's offer is not on sale: energy, to a full tank.
+template <class Offer>
+void MarkFullTank(const CardParts& card, const Offer& offer) {
+    const Ui full = card.root.Layer("TankFull");
+    AddSticker(full, "TANK FULL", Palette::kGreen);
+    card.root->Add<EveryFrame>([full, offer = Ref(offer)] { full->SetActive(offer && !offer->IsOnSale()); });
+}
+
+/// The card shakes for a press that buys nothing.
 IAPButtonExtent& Sell(const CardParts& card, const ProductDef& product) {
+    card.root->Add<IAPUIItem>();
     IAPButtonExtent& extent = AddPurchaseButton(card.footer, product, {.size = kPriceSize}, card.title);
     SpreadButtonOver(extent.Object(), card.root);
     extent.startParticlePosition = card.window.Object();
-    extent.Object().Get<UiButton>()->onClick.Add([] { SoundManager::Instance().PlayUIClickSound(); });
+    extent.Object().Get<UiButton>()->onClick.Add([&extent] {
+        if (extent.IsOnSale()) SoundManager::Instance().PlayUIClickSound();
+    });
     extent.Object().Get<PurchaseButton>()->onPurchaseComplete.Add(
         [](const StoreProduct&) { GUIManager::Instance().ShowThanksPurchase(); });
     return extent;
@@ -113,6 +125,7 @@ void AddDeal(Ui list, const Deal& deal, Color color, Bulk bulk) {
                                                    .size = kPriceSize,
                                                    .onClick = Bind(item, &IAPStoreCurrency::BuyTheItem)});
     SpreadButtonOver(button.root, card.root);
+    if (deal.reward.type == CURRENCY::Energy) MarkFullTank(card, item);
 }
 
 /// The piles grow from card to card.
@@ -127,7 +140,9 @@ void AddSection(Ui list, const Section& section, AddIAP& registrar) {
         const auto size = static_cast<Bulk>(bulk++);
         ShowGoods(card, *pack.reward, size);
         if (size == Bulk::Chest) AddSticker(card.root, "BEST VALUE", Palette::kRed);
-        registrar.iaps.emplace_back(Sell(card, pack));
+        IAPButtonExtent& extent = Sell(card, pack);
+        registrar.iaps.emplace_back(extent);
+        if (section.currency == CURRENCY::Energy) MarkFullTank(card, extent);
     }
 }
 

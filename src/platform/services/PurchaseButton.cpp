@@ -42,6 +42,7 @@ Routine PurchaseButton::FillLabels() {
 }
 
 void PurchaseButton::Buy() {
+    if (isOnSale && !isOnSale()) return;
     if (std::exchange(isBuying_, true)) return;
     StoreService::Purchase(productId, [self = Ref(*this)](const std::optional<PurchaseFailure>& failure) {
         if (self) self->Finish(failure);

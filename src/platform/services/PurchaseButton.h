@@ -12,6 +12,8 @@ public:
     std::string productId;
     bool consumePurchase = true;       ///< false for what is bought once and kept
     Ref<UiText> titleText, priceText;  ///< optional; filled as soon as the store is ready
+    /// Asked at each press, which buys nothing while it answers false. Optional.
+    std::function<bool()> isOnSale;
     Event<const StoreProduct&> onPurchaseComplete;
     Event<const StoreProduct&, const PurchaseFailure&> onPurchaseFailed;
 
