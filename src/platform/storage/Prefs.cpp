@@ -11,6 +11,7 @@
 #include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/SparedFile.h"
 
 using nlohmann::json;
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kFile = "prefs.json";
 constexpr const char* kSpareFile = "prefs.json.bak";
-constexpr const char* kDamagedFile = "prefs.json.damaged";
 
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
@@ -36,9 +36,9 @@ std::optional<Value> ToValue(const json& stored) {
     return std::nullopt;
 }
 
-/// Throws when the file is damaged.
-Values ReadValues(const char* file) {
-    const json document = ParseJsonObject(Files::Read(Engine::DataPath(file)).value_or("{}"));
+/// Throws when the text is damaged. `file` names it in the log.
+Values ReadValues(const std::optional<std::string>& text, const char* file) {
+    const json document = ParseJsonObject(text.value_or("{}"));
     Values values;
     for (const auto& [key, stored] : document.items()) {
         if (std::optional<Value> value = ToValue(stored)) {
@@ -58,18 +58,9 @@ std::string ToText(const Values& values) {
     return JsonText(document, 1) + "\n";
 }
 
-/// Copies rather than moves: a kill before the next write must not make this look like a new installation.
-void SetDamagedFileAside() {
-    try {
-        Files::Replace(Engine::DataPath(kDamagedFile), Files::Read(Engine::DataPath(kFile)).value_or(""));
-    } catch (const std::exception& error) {
-        Log::Error("{} could not be set aside: {}", kFile, error.what());
-    }
-}
-
 Values ReadSpare() {
     try {
-        return ReadValues(kSpareFile);
+        return ReadValues(SparedFile::ReadSpare(Engine::DataPath(kFile)), kSpareFile);
     } catch (const std::exception& error) {
         Log::Error("{} is damaged too, so the defaults apply: {}", kSpareFile, error.what());
         return {};
@@ -122,10 +113,10 @@ public:
 private:
     void Load() {
         try {
-            values_ = ReadValues(kFile);
+            values_ = ReadValues(Files::Read(Engine::DataPath(kFile)), kFile);
         } catch (const std::exception& error) {
             Log::Error("{} is damaged; using the last good copy: {}", kFile, error.what());
-            SetDamagedFileAside();
+            SparedFile::SetAside(Engine::DataPath(kFile));
             values_ = ReadSpare();
             changed_ = true;
         }
@@ -135,10 +126,8 @@ private:
         ReportFailure();
         const bool hurry = std::exchange(hurry_, false);
         if (!std::exchange(changed_, false)) return;
-        const auto write = [values = values_, file = Engine::DataPath(kFile), spare = Engine::DataPath(kSpareFile)] {
-            const std::string text = ToText(values);
-            Files::Replace(file, text);
-            Files::Replace(spare, text);
+        const auto write = [values = values_, file = Engine::DataPath(kFile)] {
+            SparedFile::Replace(file, ToText(values));
         };
         writer_.Submit(write, hurry);
     }
