@@ -59,9 +59,16 @@ Nrbf::Object ToObject(const SavedRecord& record, Names names) {
     return object;
 }
 
-void FromObject(const SavedRecord& record, const Nrbf::Object& object);
+void FromObject(const std::string& fileName, const SavedRecord& record, const Nrbf::Object& object);
+
+/// What the stream holds for a field: a value, or only members of another type, or nothing.
+struct Stored {
+    const Nrbf::Member::Value* value = nullptr;
+    const Nrbf::Member* mistyped = nullptr;
+};
 
 struct FromMember {
+    const std::string& fileName;
     const Nrbf::Member::Value* stored;  ///< null when the file has none
 
     template <class T>
@@ -75,20 +82,32 @@ struct FromMember {
     }
     void operator()(const NestedRecord& field) const {
         field.reset(stored != nullptr);
-        if (stored) FromObject(*field.get(), std::get<Nrbf::Object>(*stored));
+        if (stored) FromObject(fileName, *field.get(), std::get<Nrbf::Object>(*stored));
     }
 };
 
-const Nrbf::Member::Value* FindValue(const Nrbf::Object& object, const SavedField& field) {
+/// A protected field is stored under two names, so one of them may still be sound.
+Stored Find(const Nrbf::Object& object, const SavedField& field) {
     const std::string prefixed = PrefixedName(field);
+    Stored found;
     for (const Nrbf::Member& member : object.members) {
-        if (!member.isNull && (member.name == field.name || member.name == prefixed)) return &member.value;
+        if (member.name != field.name && member.name != prefixed) continue;
+        if (!member.isNull) return {&member.value};
+        if (member.isMistyped) found.mistyped = &member;
     }
-    return nullptr;
+    return found;
 }
 
-void FromObject(const SavedRecord& record, const Nrbf::Object& object) {
-    for (const SavedField& field : record.fields) std::visit(FromMember{FindValue(object, field)}, field.value);
+void FromObject(const std::string& fileName, const SavedRecord& record, const Nrbf::Object& object) {
+    for (const SavedField& field : record.fields) {
+        const Stored stored = Find(object, field);
+        if (!stored.value && stored.mistyped) {
+            Log::Warning("[LoadData] {}: {} is stored as another type, and keeps its default", fileName,
+                         stored.mistyped->name);
+            continue;
+        }
+        std::visit(FromMember{fileName, stored.value}, field.value);
+    }
 }
 
 }  // namespace
@@ -101,7 +120,7 @@ bool FileData::LoadRecord(const std::string& fileName, const SavedRecord& record
             return false;
         }
         const std::optional<Nrbf::Object> object = Nrbf::Read(*bytes, ToObject(record, Names::Accepted));
-        if (object) FromObject(record, *object);
+        if (object) FromObject(fileName, record, *object);
         Log::Info("[LoadData] Done: {}", fileName);
         return object.has_value();
     } catch (const std::exception& error) {

@@ -12,7 +12,8 @@ public:
     FileData() = delete;
 
     /// Nothing, after a log line, when the file is missing, damaged or holds another class.
-    /// A field that the file lacks is zero, false or empty, not its usual default.
+    /// A field that the file lacks is zero, false or empty, not its usual default; one that it holds as another type
+    /// keeps its usual default, with a warning.
     template <class T>
     static std::optional<T> Load(const std::string& fileName) {
         std::optional<T> data = T();

@@ -65,6 +65,29 @@ TEST_F(SaveFile, AnOlderFileLoadsUnderEitherNameWithZerosForWhatItLacks) {
     EXPECT_EQ(old.gameConfig->FTUE_Character(), "");
 }
 
+TEST_F(SaveFile, AMemberOfAnotherTypeCostsOnlyItself) {
+    const Nrbf::Object car{"Car", "Old", {{"level", 3}}};
+    const Nrbf::Object config{
+        "GameConfig", "Old", {{"_aiAutoCenterDistance", 7}, {"_vehicleUnlockType", true}, {"_rankCompele", 3}}};
+    const Nrbf::Object user{"UserData",
+                            "Old",
+                            {{"_isRemovedAds", 1},
+                             {"UserDataBase+_isRemovedAds", true},
+                             {"UserDataBase+_versionInstall", 4.0f},
+                             {"levelData", car},
+                             {"totalWin", 7}}};
+    GameData read = LoadFrom(Nrbf::Write({"GameData", "Old", {{"gameConfig", config}, {"userData", user}}})).value();
+    EXPECT_EQ(read.gameConfig->aiAutoCenterDistance(), 50);
+    EXPECT_EQ(read.gameConfig->vehicleUnlockType(), 1);
+    EXPECT_EQ(read.gameConfig->rankCompele(), 3);
+    EXPECT_TRUE(read.userData->isRemovedAds()) << "its other name holds it soundly";
+    EXPECT_EQ(read.userData->versionInstall(), 0);
+    EXPECT_EQ(read.userData->levelData->processScale, 2);
+    EXPECT_EQ(read.userData->totalWin, 7);
+    EXPECT_EQ(log.Count("is stored as another type", Warning), 4);
+    EXPECT_EQ(log.Count("_vehicleUnlockType is stored as another type", Warning), 1);
+}
+
 TEST_F(SaveFile, EveryTruncationLoadsAsNothing) {
     const std::string bytes = dataDir.Read("save.gd");
     for (std::size_t size = 0; size < bytes.size(); ++size) ASSERT_FALSE(LoadFrom(bytes.substr(0, size))) << size;

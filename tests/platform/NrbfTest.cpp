@@ -95,6 +95,30 @@ TEST(Nrbf, ReadsUntypedClassesAndReferencesInAnyOrder) {
     EXPECT_FALSE(Read(Stream(0, ""), Bike(0, "")));
 }
 
+TEST(Nrbf, AMemberOfAnotherTypeComesBackNullAndCostsNothingElse) {
+    const Object gear{"Gear", "Lib", {{"value__", 6}}, true};
+    const struct {
+        const char* what;
+        Member::Value gears;
+    } cases[] = {
+        {"a boolean", true},
+        {"a float", 6.0f},
+        {"a text", "six"},
+        {"a record", gear},
+        {"a wider number", std::int64_t{1} << 40},
+    };
+    for (const auto& [what, gears] : cases) {
+        SCOPED_TRACE(what);
+        const Object bike = Read(Write({"Bike", "Lib", {{"gears", gears}, {"name", "Vélo"}}}), Bike(3, "")).value();
+        EXPECT_TRUE(bike.members[0].isNull && bike.members[0].isMistyped);
+        EXPECT_FALSE(bike.members[1].isNull || bike.members[1].isMistyped);
+        EXPECT_EQ(std::get<std::string>(bike.members[1].value), "Vélo");
+    }
+    const Object lacking = Read(Write({"Bike", "Lib", {{"name", 5}}}), Bike(3, "")).value();
+    EXPECT_TRUE(lacking.members[0].isNull && !lacking.members[0].isMistyped);
+    EXPECT_TRUE(lacking.members[1].isNull && lacking.members[1].isMistyped);
+}
+
 TEST(Nrbf, RefusesHostileStreams) {
     std::string nested;
     for (int id = 10; id < 100'000; ++id) nested += B({16}) + I(id) + I(1);
@@ -104,8 +128,6 @@ TEST(Nrbf, RefusesHostileStreams) {
         std::string stream;
     } cases[] = {
         {"another class", Write({"Car", "Lib"})},
-        {"wrong member type", Write({"Bike", "Lib", {{"gears", "six"}}})},
-        {"number too large", Write({"Bike", "Lib", {{"gears", std::int64_t{1} << 40}}})},
         {"missing root", Stream(5, B({6}) + I(3) + T("a"))},
         {"endless nesting", BikeWith(2, "", nested)},
         {"huge member count", Stream(1, B({5}) + I(1) + T("Bike") + I(most))},

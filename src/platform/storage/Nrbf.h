@@ -33,13 +33,16 @@ struct Member {
     Value value;
     /// Only texts and objects can be written as null.
     bool isNull = false;
+    /// Set by `Read`: the stream holds this member as another type, so it comes back null.
+    bool isMistyped = false;
 };
 
 std::string Write(const Object& root);
 
 /// Fills a copy of `shape` from the stream, by member name; nothing when the stream's root is null. Members that the
-/// stream lacks come back null, and whatever else it holds is skipped, never built. Bytes after its end are ignored.
-/// Work and memory are bounded by the stream's size. Throws `FormatError` when it is damaged or does not fit `shape`.
+/// stream lacks or holds as another type come back null, and whatever else it holds is skipped, never built. Bytes
+/// after its end are ignored. Work and memory are bounded by the stream's size. Throws `FormatError` when it is
+/// damaged or its root is of another class than `shape`.
 std::optional<Object> Read(std::string_view bytes, const Object& shape);
 
 }  // namespace Nrbf

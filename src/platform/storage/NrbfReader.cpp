@@ -268,6 +268,13 @@ private:
     const Object& shape_;
 };
 
+/// A member that the stream holds as something else than the shape expects. It costs that member only.
+struct WrongType {};
+
+void Expect(bool holds) {
+    if (!holds) throw WrongType{};
+}
+
 /// Fills a shape from the entities. It follows the shape, not the stream, so a cycle of references leads nowhere.
 class Filler {
 public:
@@ -275,18 +282,24 @@ public:
 
     void Fill(Object& object, const Stored& stored) const {
         const Entity& entity = Follow(stored);
-        Require(entity.layout && entity.layout->name == object.className, "it holds a record of another class");
+        Expect(entity.layout && entity.layout->name == object.className);
         for (Member& member : object.members) {
             const auto found = std::ranges::find(entity.members, member.name, &NamedValue::name);
             member.isNull = found == entity.members.end();
-            if (!member.isNull) std::visit([&](auto& value) { Fill(value, found->value); }, member.value);
+            member.isMistyped = false;
+            if (member.isNull) continue;
+            try {
+                std::visit([&](auto& value) { Fill(value, found->value); }, member.value);
+            } catch (const WrongType&) {
+                member.isNull = member.isMistyped = true;
+            }
         }
     }
 
 private:
     template <class T>
     static T As(const Stored& stored) {
-        Require(std::holds_alternative<T>(stored), "a member has the wrong type");
+        Expect(std::holds_alternative<T>(stored));
         return std::get<T>(stored);
     }
 
@@ -301,8 +314,9 @@ private:
     void Fill(std::int64_t& value, const Stored& stored) const { value = As<std::int64_t>(stored); }
     void Fill(std::string& value, const Stored& stored) const { value = As<std::string_view>(Follow(stored).value); }
     void Fill(std::int32_t& value, const Stored& stored) const {
-        value = static_cast<std::int32_t>(As<std::int64_t>(stored));
-        Require(value == As<std::int64_t>(stored), "a number is out of range");
+        const std::int64_t number = As<std::int64_t>(stored);
+        Expect(number == static_cast<std::int32_t>(number));  // a wider number than the shape's
+        value = static_cast<std::int32_t>(number);
     }
 
     const std::map<std::int32_t, Entity>& entities_;
@@ -314,7 +328,11 @@ std::optional<Object> Read(std::string_view bytes, const Object& shape) {
     const Parser parser(bytes, shape);
     if (parser.entities.empty() && parser.rootId <= 0) return std::nullopt;
     Object root = shape;
-    Filler(parser.entities).Fill(root, Link{parser.rootId});
+    try {
+        Filler(parser.entities).Fill(root, Link{parser.rootId});
+    } catch (const WrongType&) {
+        Require(false, "it holds a record of another class");
+    }
     return root;
 }
 
