@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Nrbf.h"
+#include "platform/storage/SparedFile.h"
 #include "platform/time/DateTime.h"
 
 namespace {
@@ -110,30 +111,75 @@ void FromObject(const std::string& fileName, const SavedRecord& record, const Nr
     }
 }
 
+/// A stream read from a file: nothing when the file is damaged, or else its root, which may be null.
+struct Parsed {
+    std::optional<std::optional<Nrbf::Object>> root;
+    std::string failure;
+};
+
+Parsed Parse(const std::string& bytes, const Nrbf::Object& shape) try {
+    return {Nrbf::Read(bytes, shape), ""};
+} catch (const std::exception& error) {
+    return {std::nullopt, error.what()};
+}
+
 }  // namespace
 
+/// The file and its spare are written together, so when they differ the file was changed from outside, or the game
+/// was stopped between the two writes: either way the spare is a whole save. A value that was changed inside a file
+/// without a spare cannot be told from a sound one.
 bool FileData::LoadRecord(const std::string& fileName, const SavedRecord& record) {
+    const std::string path = PathOf(fileName);
+    const Nrbf::Object shape = ToObject(record, Names::Accepted);
+    std::optional<std::string> bytes;
+    Parsed parsed;
     try {
-        const std::optional<std::string> bytes = Files::Read(PathOf(fileName));
+        bytes = Files::Read(path);
         if (!bytes) {
             Log::Warning("[LoadData] Error {} NOT found", fileName);
             return false;
         }
-        const std::optional<Nrbf::Object> object = Nrbf::Read(*bytes, ToObject(record, Names::Accepted));
-        if (object) FromObject(fileName, record, *object);
-        Log::Info("[LoadData] Done: {}", fileName);
-        return object.has_value();
+        parsed = Parse(*bytes, shape);
     } catch (const std::exception& error) {
-        Log::Error("[LoadData] Error {}: {}", fileName, error.what());
-        return false;
+        parsed.failure = error.what();
     }
+    std::optional<std::string> spare;
+    try {
+        spare = SparedFile::ReadSpare(path);
+    } catch (const std::exception& error) {
+        Log::Warning("[LoadData] {}: the last good copy cannot be read: {}", fileName, error.what());
+    }
+    if (!parsed.root || (spare && spare != bytes)) {
+        Parsed fromSpare = spare ? Parse(*spare, shape) : Parsed{std::nullopt, "there is none"};
+        if (fromSpare.root) {
+            Log::Error("[LoadData] {} is damaged; using the last good copy: {}", fileName,
+                       parsed.root ? "it differs from that copy" : parsed.failure);
+            SparedFile::SetAside(path);
+            try {
+                Files::Replace(path, *spare);
+            } catch (const std::exception& error) {
+                Log::Error("[LoadData] {} could not be mended: {}", fileName, error.what());
+            }
+            parsed = std::move(fromSpare);
+        } else if (!parsed.root) {
+            Log::Error("[LoadData] Error {}: {}; the last good copy: {}", fileName, parsed.failure, fromSpare.failure);
+            SparedFile::SetAside(path);
+            return false;
+        } else {
+            Log::Warning("[LoadData] {}: the last good copy is damaged, and the next save replaces it: {}", fileName,
+                         fromSpare.failure);
+        }
+    }
+    if (*parsed.root) FromObject(fileName, record, **parsed.root);
+    Log::Info("[LoadData] Done: {}", fileName);
+    return parsed.root->has_value();
 }
 
 void FileData::SaveRecord(const std::string& fileName, const SavedRecord& record, const ErrorHandler& error) {
     try {
         const std::string path = PathOf(fileName);
         const std::string when = Files::Exists(path) ? " " + DateTime::Now().ToString() : "";
-        Files::Replace(path, Nrbf::Write(ToObject(record, Names::Written)));
+        SparedFile::Replace(path, Nrbf::Write(ToObject(record, Names::Written)));
         Log::Info("[FileData] Save Done: {}{}\n{}", fileName, when, path);
     } catch (const std::exception& failure) {
         Log::Error("[FileData] Save Error: {}: {}", fileName, failure.what());
@@ -143,7 +189,7 @@ void FileData::SaveRecord(const std::string& fileName, const SavedRecord& record
 
 void FileData::Delete(const std::string& fileName) {
     try {
-        Files::Delete(PathOf(fileName));
+        SparedFile::Delete(PathOf(fileName));
     } catch (const std::exception& error) {
         Log::Error("[FileData] Delete Error: {}: {}", fileName, error.what());
     }

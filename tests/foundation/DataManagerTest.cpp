@@ -26,8 +26,56 @@ TEST_F(DataStore, AFirstRunIsFollowedByAReturningPlayer) {
     EXPECT_EQ(user.adInterstitial(), 3);
 }
 
+TEST_F(DataStore, EachDamageToTheSaveGivesThePlayerBackFromTheLastGoodCopy) {
+    const std::string file = "com.zorvgame.stunts.gd", spare = file + ".bak";
+    const auto both = [] {
+        return DataManager::GameConfig()->Describe().ToJsonText() + DataManager::UserData()->Describe().ToJsonText();
+    };
+    LoadData();
+    DataManager::UserData()->SetIsRemovedAds(true);
+    DataManager::UserData()->SetAdInterstitial(0x0504030201);  // bytes that can be found in the file
+    DataManager::GameConfig()->SetTimePlayToShowAd(20.5f);
+    Restart();
+    LoadData();
+    const std::string player = both();
+    ASSERT_FALSE(DataManager::UserData()->isNew());
+
+    const auto cutInHalf = [](std::string& bytes) { bytes.resize(bytes.size() / 2); };
+    const auto changeByte = [](std::string_view near, int offset) {
+        return [=](std::string& bytes) { bytes.at(bytes.find(near) + offset) ^= 0x10; };
+    };
+    const struct {
+        const char* what;
+        const std::string& damaged;
+        std::function<void(std::string&)> damage;
+    } damages[] = {
+        {"cut in half", file, cutInHalf},
+        {"a value changed", file, changeByte("\x01\x02\x03\x04\x05", 2)},
+        {"a member's name changed", file, changeByte("_versionInstall", 3)},
+        {"its header changed", file, [](std::string& bytes) { bytes.at(0) ^= 0x10; }},
+        {"its copy cut in half", spare, cutInHalf},
+        {"cut in half once more", file, cutInHalf},
+    };
+    for (const auto& [what, damaged, damage] : damages) {
+        SCOPED_TRACE(what);
+        Restart();
+        log.Clear();
+        std::string bytes = dataDir.Read(damaged);
+        damage(bytes);
+        dataDir.Write(damaged, bytes);
+        LoadData();
+        EXPECT_EQ(both(), player);
+        EXPECT_EQ(log.Count("is damaged; using the last good copy", Log::Level::Error), damaged == file);
+        EXPECT_EQ(dataDir.Read(file + ".damaged") == bytes, damaged == file);
+        DataManager::Save();
+        EXPECT_EQ(dataDir.Read(spare), dataDir.Read(file));
+    }
+}
+
 TEST_F(DataStore, SavesOnlyOnceLoadedAndResetsEverything) {
-    const auto hasFile = [&] { return !dataDir.Read("com.zorvgame.stunts.gd").empty(); };
+    const auto hasFile = [&](const char* extension = "") {
+        return !dataDir.Read(std::string("com.zorvgame.stunts.gd") + extension).empty();
+    };
     DataManager::Save();
     AddStartServices();
     DataManager::Save();
@@ -37,9 +85,9 @@ TEST_F(DataStore, SavesOnlyOnceLoadedAndResetsEverything) {
     Frames();
     GameDatas::SetCoin(9);
     Engine::SetPaused(true);
-    EXPECT_TRUE(hasFile());
+    EXPECT_TRUE(hasFile() && hasFile(".bak"));
     DataManager::instance()->ResetData();
-    EXPECT_FALSE(hasFile());
+    EXPECT_FALSE(hasFile() || hasFile(".bak"));
     EXPECT_EQ(GameDatas::Coin(), 0);
 }
 

@@ -88,10 +88,11 @@ TEST_F(SaveFile, AMemberOfAnotherTypeCostsOnlyItself) {
     EXPECT_EQ(log.Count("_vehicleUnlockType is stored as another type", Warning), 1);
 }
 
-TEST_F(SaveFile, EveryTruncationLoadsAsNothing) {
+TEST_F(SaveFile, EveryTruncationLoadsAsNothingAndIsSetAside) {
     const std::string bytes = dataDir.Read("save.gd");
     for (std::size_t size = 0; size < bytes.size(); ++size) ASSERT_FALSE(LoadFrom(bytes.substr(0, size))) << size;
     EXPECT_EQ(log.Count("[LoadData] Error other", Error), std::ssize(bytes));
+    EXPECT_EQ(dataDir.Read("other.gd.damaged"), bytes.substr(0, bytes.size() - 1));
 }
 
 TEST_F(SaveFile, CorruptionsLoadAsNothingOrAsARecordThatCanBeSavedAgain) {
@@ -114,11 +115,13 @@ TEST_F(SaveFile, CorruptionsLoadAsNothingOrAsARecordThatCanBeSavedAgain) {
     EXPECT_EQ(log.Count("[LoadData] Error other", Error), refused);
 }
 
-TEST_F(SaveFile, AFailedSaveIsReportedAndLeavesThePreviousOne) {
+TEST_F(SaveFile, AFailedSaveIsReportedAndLeavesThePreviousOneAndItsCopy) {
+    const std::string before = dataDir.Read("save.gd");
     std::filesystem::create_directory(dataDir.Path() + "/save.gd.new");
     int failures = 0;
     FileData::Save("save", GameData(), [&](const std::exception&) { ++failures; });
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(log.Count("save.gd", Error), 1);
+    EXPECT_EQ(dataDir.Read("save.gd.bak"), before);
     EXPECT_TRUE(FileData::Load<GameData>("save").value().userData->isRemovedAds());
 }

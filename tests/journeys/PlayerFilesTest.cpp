@@ -22,6 +22,18 @@ TEST_F(PlayerFiles, ASecondStartKnowsThePlayerAndTakesRemoteValues) {
     EXPECT_EQ(GameDatas::ShowInterAtLose(), 2);
 }
 
+TEST_F(PlayerFiles, APlayerWhoRemovedAdsIsKnownAfterTheSaveIsCutInHalf) {
+    game.Run("home\ntap Store\ntap remove_ads\ntap ConfirmPurchase\nwait 3\ntap Back");
+    ASSERT_TRUE(DataManager::UserData()->isRemovedAds());
+    game.Restart();
+    std::string save = dataDir.Read("com.zorvgame.stunts.gd");
+    save.resize(save.size() / 2);
+    dataDir.Write("com.zorvgame.stunts.gd", save);
+    game.Run("level Level_GasStation_02\nwait 3\nexpect no text Sample ad");
+    EXPECT_TRUE(DataManager::UserData()->isRemovedAds());
+    EXPECT_FALSE(DataManager::UserData()->isNew());
+}
+
 TEST(UnusablePlayerFiles, TheGameSaysSoAndPlaysOn) {
     const TempDir folder;
     const LogCapture log;
