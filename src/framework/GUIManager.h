@@ -302,6 +302,7 @@ private:
     Routine ShowLesson(const Lesson& lesson, bool show);
     void BeginLesson(const Lesson& lesson);
     void AskForPress(const Lesson& lesson);
+    void PressHeldButton(const UiButton& button);
     bool TakePress(const Lesson& lesson);
     Routine CloseAfterPress(const Lesson& lesson);
     Routine CountRoll(const Lesson& lesson);

@@ -20,7 +20,6 @@ struct GUIManager::Lesson {
     bool blocksOtherButtons = true;
     float rollGoal = 0;  ///< degrees, counter-clockwise positive; 0 for none
     Ref<UiButton> GUIManager::*button;
-    bool Motorbike::*control;  ///< set while the button is held
     Binding GUIManager::*endEvent;
     Ref<PointerTrigger> GUIManager::*trigger;
     PressEntry GUIManager::*entry;
@@ -35,7 +34,6 @@ struct GUIManager::Lesson {
 const GUIManager::Lesson GUIManager::Lesson::kGas{
     .hint = "Press the Gas button to go Foward!",
     .button = &GUIManager::gasBtn,
-    .control = &Motorbike::accelerate,
     .endEvent = &GUIManager::endGasEvent,
     .trigger = &GUIManager::triggerGas,
     .entry = &GUIManager::entryPointerDownGas,
@@ -47,7 +45,6 @@ const GUIManager::Lesson GUIManager::Lesson::kReverse{
     .hint = "Stop when you see a Warning Sign!",
     .blocksOtherButtons = false,
     .button = &GUIManager::reverseBtn,
-    .control = &Motorbike::brake,
     .endEvent = &GUIManager::endRevreseEvent,
     .trigger = &GUIManager::triggerReverse,
     .entry = &GUIManager::entryPointerDownReverse,
@@ -59,7 +56,6 @@ const GUIManager::Lesson GUIManager::Lesson::kLeanLeft{
     .hint = "Press the Lean button to Roll",
     .rollGoal = -300,
     .button = &GUIManager::leanLeftBtn,
-    .control = &Motorbike::left,
     .endEvent = &GUIManager::endLeanLeftEvent,
     .trigger = &GUIManager::triggerLeanLeft,
     .entry = &GUIManager::entryPointerDownLeanLeft,
@@ -71,7 +67,6 @@ const GUIManager::Lesson GUIManager::Lesson::kLeanRight{
     .hint = "Press the Lean button to Balance",
     .rollGoal = 30,
     .button = &GUIManager::leanRightBtn,
-    .control = &Motorbike::right,
     .endEvent = &GUIManager::endLeanRightEvent,
     .trigger = &GUIManager::triggerLeanRight,
     .entry = &GUIManager::entryPointerDownLeanRight,
@@ -188,8 +183,11 @@ Routine GUIManager::ShowLesson(const Lesson& lesson, bool show) {
         while (!(this->*lesson.button)) co_await NextFrame();
         AskForPress(lesson);
         // A player who obeyed the hint at once is holding the button already, and would not think of pressing again.
+        // Only a finger or key on this very button counts: another control may drive the bike in the same way.
         co_await NextFrame();
-        if (this->*lesson.trigger && Bike() && (*Bike()).*lesson.control) (this->*lesson.onPress)();
+        if (this->*lesson.trigger && this->*lesson.button && (this->*lesson.button)->IsPressed()) {
+            PressHeldButton(*(this->*lesson.button));
+        }
     } else if (lesson_ == &lesson) {
         if (lesson.IsLean()) co_await LevelOut();
         EndLesson();
@@ -224,6 +222,17 @@ void GUIManager::AskForPress(const Lesson& lesson) {
     PointerTrigger& trigger = button.Object().Add<PointerTrigger>();
     this->*lesson.trigger = trigger;
     this->*lesson.entry = trigger.Add(PointerTrigger::On::Down, Bind(*this, lesson.onPress));
+}
+
+/// What listens to the button's touches hears the held finger land now, the tutorial's own trigger among them.
+void GUIManager::PressHeldButton(const UiButton& button) {
+    std::vector<Ref<PointerTrigger>> triggers;
+    for (const auto& component : button.Object().Components()) {
+        if (auto* trigger = dynamic_cast<PointerTrigger*>(component.get())) triggers.emplace_back(trigger);
+    }
+    for (const Ref<PointerTrigger>& trigger : triggers) {
+        if (trigger) trigger->Raise(PointerTrigger::On::Down);
+    }
 }
 
 /// False unless that tutorial is running, also after its end event has had its say.

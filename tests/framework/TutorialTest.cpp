@@ -6,6 +6,7 @@
 #include "platform/ui/UiQuery.h"
 #include "support/CurrentBike.h"
 #include "support/GameTest.h"
+#include "support/Journal.h"
 
 using namespace ZorvGame::Ultilities;
 
@@ -72,6 +73,26 @@ TEST_F(Tutorials, GasLetsOnlyItsOwnButtonThroughAndEndsWithThePress) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(FreeControls(), allControls);
     ExpectNoTutorial();
+}
+
+TEST_F(Tutorials, AControlHeldFromTheStartPassesTheGasLessonAsAPressOnlyIfItIsTheGas) {
+    const struct {
+        const char* hold;
+        bool passes;
+    } cases[] = {{"hold gas", true}, {"key W down", true}, {"hold reverse", false}, {"key S down", false}};
+    int clicks = 0;
+    for (const auto& [hold, passes] : cases) {
+        SCOPED_TRACE(hold);
+        game.Level(kTutorialLevel);
+        ASSERT_EQ(Time::Scale(), 1) << "the lesson is waiting already";
+        game.Run(hold);
+        game.Wait(3);
+        EXPECT_EQ(game.HasText("Press the Gas button"), !passes);
+        EXPECT_EQ(Time::Scale(), passes ? 1 : 0.15f);
+        clicks += passes;
+        EXPECT_EQ(CountInJournal(dataDir, "tutorial_click_gas"), clicks);
+        game.Restart();
+    }
 }
 
 TEST_F(Tutorials, ALeanBegunOnTheGroundIsAbandonedWithoutEverSlowingDown) {

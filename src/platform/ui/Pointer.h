@@ -48,12 +48,13 @@ public:
     /// Makes an entry and adds it.
     std::shared_ptr<Entry> Add(On on, Action listener);
     void Remove(const std::shared_ptr<Entry>& entry);
+    /// Raises the entries of that kind as a touch would: for a finger that was on the object before they came.
+    void Raise(On on) const;
 
 private:
     void OnPointerDown(const PointerEvent&) override { Raise(On::Down); }
     void OnPointerUp(const PointerEvent&) override { Raise(On::Up); }
     void OnPointerClick(const PointerEvent&) override { Raise(On::Click); }
-    void Raise(On on) const;
 };
 
 /// Lets keys stand in for a finger on the middle of its object: what would stop the finger stops the key.
