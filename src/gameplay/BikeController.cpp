@@ -25,6 +25,9 @@ constexpr float kBoostPush = 15;  ///< newtons
 constexpr float kBoostSeconds = 1;
 constexpr float kBoostDownPull = 30;
 constexpr float kSlowMotionLeanMultiplier = 5000;
+/// How much faster than its usual limit the body may spin in a lean tutorial's slow motion: enough for the lesson's
+/// roll to be over in under two seconds of holding, so that a newcomer's first hold ends upright.
+constexpr float kLessonSpinFactor = 3.8f;
 constexpr float kFinishLevelling = 15;
 constexpr float kCoastingAngularDrag = 0.5f;
 constexpr float kVibratingShake = 0.8f;
@@ -60,6 +63,7 @@ void BikeController::LeanMotionSetup(bool slowMotion) {
     rearFork->Object().Get<HingeJoint>()->limits = slowMotion ? HingeJoint::Limits{} : kSwingArmLimits;
     frontFork->Object().Get<ConfigurableJoint>()->linearLimit = slowMotion ? 0 : kForkTravel;
     if (hips) hips->linearLimit = slowMotion ? 0 : kHipsTravel;  // a crash takes the joint away
+    body->maxAngularVelocity = usualSpinLimit_ * (slowMotion ? kLessonSpinFactor : 1);
 }
 
 void BikeController::CantLean() {
@@ -96,6 +100,7 @@ Routine BikeController::Push() {
 
 void BikeController::OnStart() {
     initSpeed = speed;
+    usualSpinLimit_ = body->maxAngularVelocity;
     if (ignoreTensor) body->SetInertia(baseTensor, baseInertiaTensorRotation);
     DressBike();
     ChooseRider();

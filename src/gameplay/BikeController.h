@@ -79,4 +79,6 @@ private:
     Routine AllowLeanOnceLanded();
     Routine Push();
     Routine VibrateOnLanding();
+
+    float usualSpinLimit_ = 0;  ///< the body's, outside a lean tutorial
 };
