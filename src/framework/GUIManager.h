@@ -254,6 +254,8 @@ public:
     void ShowLeanRightTutorial(bool show);
     /// From the start of a lean tutorial until the bike has turned as far as it asks.
     bool IsTeachingLean() const;
+    /// From the moment that the bike has turned as far as a lean tutorial asks until it lands.
+    bool HasTurnedForLesson() const;
     void StopTutorialGas();
     void StopRevreseTutorial();
     void StopTutorialLeanLeft();

@@ -113,6 +113,10 @@ bool GUIManager::IsTeachingLean() const {
     return lesson_ && lesson_->IsLean() && !hasFinishLeanTutorial;
 }
 
+bool GUIManager::HasTurnedForLesson() const {
+    return lesson_ && lesson_->IsLean() && hasFinishLeanTutorial;
+}
+
 Routine GUIManager::IShowGasTutorial(bool show) {
     return ShowLesson(Lesson::kGas, show);
 }

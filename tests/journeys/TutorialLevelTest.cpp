@@ -87,8 +87,11 @@ TEST_P(RollLessonTest, CompletesTheRollAndLandsUpright) {
         "the lean to be asked for", [] { return GameManager::Instance().isSloMotion; }, 2);
 
     const Ref<BikeController> bike = LevelManager::Instance().currentBikeController;
-    bool rolled = false;
-    game.onFrame.Add([&](double) { rolled = rolled || (bike && bike->isAutoBalance); });
+    bool rolled = false, toldToLetGo = false;
+    game.onFrame.Add([&](double) {
+        rolled = rolled || (bike && bike->isAutoBalance);
+        toldToLetGo = toldToLetGo || (rolled && game.HasText("LET GO"));
+    });
     game.Hold("left", true);
     game.Wait(GetParam().hold);
     game.Hold("left", false);
@@ -100,6 +103,7 @@ TEST_P(RollLessonTest, CompletesTheRollAndLandsUpright) {
     ASSERT_TRUE(bike);
     EXPECT_FALSE(bike->crashed);
     EXPECT_TRUE(rolled) << "the roll was never completed";
+    EXPECT_TRUE(toldToLetGo);
     EXPECT_GT(bike->PlayerPosOnSpline(), lessonAt + game.ShareAt(30));
 }
 

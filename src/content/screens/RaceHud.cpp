@@ -2,6 +2,7 @@
 #include "content/screens/Screens.h"
 #include "economy/ShakeGUI.h"
 #include "economy/Tutorial.h"
+#include "framework/GUIManager.h"
 #include "framework/Registrars.h"
 
 using namespace ZorvGame::Ultilities;
@@ -17,6 +18,7 @@ class TutorialLook : public Component {
 public:
     Ref<Animator> highlight;
     Ref<SceneObject> halo, advice;
+    Ref<UiText> adviceText;
     Ref<UiImage> touchArea;
     Ref<UiGroup> whole;
 
@@ -24,6 +26,8 @@ private:
     void OnLateUpdate() override {
         halo->SetActive(highlight->IsEnabled());
         advice->SetActive(highlight->IsEnabled());
+        // A lean still held when the wheels touch down pulls the bike over.
+        adviceText->SetText(GUIManager::Instance().HasTurnedForLesson() ? "LET GO" : "HOLD");
         whole->alpha = touchArea->receivesPointer ? 1 : 0.35f;
     }
 };
@@ -120,7 +124,8 @@ Animator& AddHighlight(Ui place, SceneObject& control, float size) {
     look.highlight = highlight;
     look.halo = ring.Object();
     const Ui advice = place.Group({.name = "Advice", .anchor = Anchor::Top, .at = {0, 84}});
-    advice.Tag({.text = "HOLD", .color = Palette::kOrange, .size = {190, 68}});  // a tap stops a roll halfway
+    // A tap stops a roll halfway.
+    look.adviceText = advice.Tag({.text = "HOLD", .color = Palette::kOrange, .size = {190, 68}});
     look.advice = advice.Object();
     look.touchArea = control.Get<UiImage>();
     look.whole = place->Add<UiGroup>();
