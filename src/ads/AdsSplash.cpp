@@ -31,12 +31,12 @@ constexpr float kAdmobTimeOut = 2.5f;
 constexpr float kLoaded = 0.9f;
 
 /// The start waits this out even when there is no ad to load, so a wild value would keep the game from ever starting.
-void LimitWaitForAd(GameConfig& config) {
+/// The app-open ad keeps the value as it came.
+float LimitWaitForAd(float seconds) {
     constexpr float kLongest = 30;
-    if (config.timeToWaitOpenAd() > kLongest) {
-        Log::Warning("timeToWaitOpenAd cannot be {} s, and becomes {} s", config.timeToWaitOpenAd(), kLongest);
-        config.SetTimeToWaitOpenAd(kLongest);
-    }
+    if (seconds <= kLongest) return seconds;
+    Log::Warning("timeToWaitOpenAd cannot be {} s at the start, which waits {} s", seconds, kLongest);
+    return kLongest;
 }
 
 }  // namespace
@@ -99,8 +99,7 @@ Routine AdsSplash::DOLoad() {
     SetProcess(0.25f, timeOutLoadAd);
     co_await StartServices();
     if (GameConfig* config = DataManager::GameConfig()) {
-        LimitWaitForAd(*config);
-        if (config->timeToWaitOpenAd() > 0) timeOutLoadAd = config->timeToWaitOpenAd();
+        if (config->timeToWaitOpenAd() > 0) timeOutLoadAd = LimitWaitForAd(config->timeToWaitOpenAd());
         if (AdsManager::UserData().adInterstitial() == 0) timeOutLoadAd *= 2;
     }
 

@@ -107,6 +107,13 @@ TEST_F(StartScene, AnEmptyUnitGivesWayToTheNextButASilentOneEndsTheSearch) {
     EXPECT_EQ(log.Count("sample-start-interstitial-medium"), 0);
 }
 
+TEST_F(StartScene, ALongRemoteWaitForAnAdIsCutOnlyForTheStartScene) {
+    dataDir.Write("services.json", R"({"remoteConfig": {"values": {"timeToWaitOpenAd": 40}}})");
+    game.Run("until button YearEarlier");
+    EXPECT_EQ(Scenes::Find<AdsSplash>()->timeOutLoadAd, 2 * 30) << "doubled for a player who never watched an ad";
+    EXPECT_EQ(DataManager::GameConfig()->timeToWaitOpenAd(), 40) << "the app-open ad's wait is left as it came";
+}
+
 TEST_F(StartScene, APlayerWhoRemovedAdsMeetsNoneOfThem) {
     game.Wait(0.2);
     DataManager::UserData()->SetIsRemovedAds(true);
