@@ -196,11 +196,17 @@ Routine AdsSplash::IELoadInterstitial() {
 
 Routine AdsSplash::RunAgeGate() {
     ShowAgeGate(true);
+    isAgeGateOpening_ = true;
     co_await Seconds(kBeat);
+    FinishOpeningAgeGate();
+    co_await IEAutoCloseAndLoadGame(autoCloseTime);
+}
+
+void AdsSplash::FinishOpeningAgeGate() {
+    if (!std::exchange(isAgeGateOpening_, false)) return;
     Start(IELoadInterstitial());
     bannerRectangleAd->ShowAd();
     FirebaseManager::LogEvent("year_confirm_show");
-    co_await IEAutoCloseAndLoadGame(autoCloseTime);
 }
 
 Routine AdsSplash::IELoadGameScene() {

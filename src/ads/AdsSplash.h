@@ -80,6 +80,8 @@ private:
     void ShowAgeGate(bool shown);
     void LabelYearButtons();
     Routine RunAgeGate();
+    /// Shows the rectangle beside the gate and starts loading the interstitial behind it, unless that has been done.
+    void FinishOpeningAgeGate();
     Routine IEAutoCloseAndLoadGame(float seconds);
     void ShowCountdown(float remaining);
     void ConfirmYear();
@@ -87,5 +89,6 @@ private:
     int _yearSelected;
     int tempAge = 0;  ///< of the last year asked for, taken or not; 0 until then
     bool isAdmobStarting_ = false;
+    bool isAgeGateOpening_ = false;  ///< the gate is up, its rectangle and interstitial are still to come
     Base::Ads::AdEvent lastAnswer_ = Base::Ads::AdEvent::None;
 };

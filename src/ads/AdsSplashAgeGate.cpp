@@ -109,6 +109,8 @@ void AdsSplash::SetYearSelected(int year) {
     _yearSelected = year;
     yearSelectContent->SetText(std::to_string(year));
     LabelYearButtons();
+    // A pick as the gate appears stops the gate's own opening too, so it opens whole first, as for a later pick.
+    FinishOpeningAgeGate();
     StopAllRoutines();
     Start(IEAutoCloseAndLoadGame(kCountdownAfterPick * autoCloseTime));
 }

@@ -6,6 +6,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UiText.h"
 #include "support/GameTest.h"
+#include "support/Journal.h"
 
 namespace {
 
@@ -58,6 +59,30 @@ TEST_F(StartScene, TheFirstStartAsksTheYearAndShowsAnAdAndTheSecondDoesNeither) 
     EXPECT_FALSE(OffersBeforeTheGame("CloseAd"));
     EXPECT_LT(Time::RealNow(), 10) << "no age gate either";
 }
+
+/// A year picked that many seconds after the age gate appears.
+class PickedYear : public StartScene, public testing::WithParamInterface<double> {};
+
+TEST_P(PickedYear, StillLetsTheGateOpenWholeAndShowsTheStartInterstitial) {
+    game.Run("until button YearEarlier");
+    game.Wait(GetParam());
+    game.Run("tap YearEarlier\nwait 1\nexpect text Sample ad\ntap YearConfirm");
+    game.Until("the start interstitial or the game",
+               [&] { return game.HasButton("CloseAd") || Scenes::ActiveName() == "Loading"; });
+    ASSERT_TRUE(game.HasButton("CloseAd")) << "no start interstitial";
+    EXPECT_EQ(Scenes::ActiveName(), "Start");
+    game.Run("tap CloseAd\nuntil scene Loading");
+    EXPECT_FALSE(AdsSplash::isShowInterstitial());
+
+    const std::vector<std::string> events = JournalNames(dataDir, "event");
+    const auto at = [&](const std::string& name) { return std::ranges::find(events, name) - events.begin(); };
+    EXPECT_EQ(std::ranges::count(events, "year_confirm_show"), 1);
+    EXPECT_LT(at("ad_interopen_loadrequest"), at("year_confirm_click"));
+    EXPECT_LT(at("year_confirm_show"), at("year_confirm_click"));
+}
+
+// 0: on the gate's first frame, before its rectangle is up.
+INSTANTIATE_TEST_SUITE_P(StartScene, PickedYear, testing::Values(0.0, 1.0));
 
 TEST_F(StartScene, TheAgeGateComesBackUntilAYearIsConfirmed) {
     const struct {
