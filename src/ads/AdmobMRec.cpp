@@ -12,9 +12,9 @@ void AdmobMRec::ReportStatus() const {
     AdsManager::SetStatus(adType, status(), placementName, itemName, adMediation, "");
 }
 
-const std::string& AdmobMRec::rectangleAdUnitId() {
+std::string AdmobMRec::rectangleAdUnitId() {
     if (_rectangleAdUnitId.empty()) _rectangleAdUnitId = AdmobUnits().mrecUnitId;
-    return _rectangleAdUnitId = OrTestUnit(_rectangleAdUnitId, "banner");
+    return OrTestUnit(_rectangleAdUnitId, "banner");
 }
 
 void AdmobMRec::InitAd(const std::string& unitId) {
@@ -95,7 +95,7 @@ bool AdmobMRec::ShowsWhenLoaded() const {
 
 void AdmobMRec::OnLoadFailed(const AdProblem& error) {
     const std::string message = error.message.empty() ? MessageOf({}) : error.message;
-    Log::Error("{} {} AdRequest loaded: {} {} in {:.2f}", TAG, ToString(adType), message, _rectangleAdUnitId,
+    Log::Error("{} {} AdRequest loaded: {} {} in {:.2f}", TAG, ToString(adType), message, rectangleAdUnitId(),
                SecondsLoading());
     FailLoad(message);
     DestroyAd();

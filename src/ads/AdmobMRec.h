@@ -16,8 +16,8 @@ public:
 
     AdmobMRec() : AdmobAdObject(Base::Ads::AdType::MRec) {}
 
-    /// The settings' rectangle unit until another has been given.
-    const std::string& rectangleAdUnitId();
+    /// The settings' rectangle unit until another has been given; the test unit while the test switch is on.
+    std::string rectangleAdUnitId();
     /// An empty id changes nothing.
     void InitAd(const std::string& unitId);
     bool isCanShowAd() const { return _isReady && ad; }

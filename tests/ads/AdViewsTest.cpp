@@ -1,4 +1,5 @@
 #include "Base/UIAnimManager.h"
+#include "ads/AdmobMRec.h"
 #include "ads/AdsBase.h"
 #include "ads/AdsManagerMRecHelper.h"
 #include "ads/AdsTest.h"
@@ -95,6 +96,21 @@ TEST_F(AdViews, APanelThatIsSwitchedOffWhileHiddenMakesWayAsSoonAsItStartsToShow
     EXPECT_EQ(animation.status(), UIAnimStatus::IsShowing);
     EXPECT_EQ(PlaceOf("SampleRectangle"), kUnseen);
     EXPECT_EQ(PlaceOf("SampleBanner"), kUnseen);
+}
+
+TEST_F(AdViews, TheRectanglesTestUnitLastsOnlyAsLongAsTheTestSwitch) {
+    Install();
+    Settings().ADMOB_Android.mrecUnitId = "settings-rectangle";
+    for (const std::string given : {"", "start-rectangle"}) {
+        SCOPED_TRACE(given);
+        AdmobMRec& rectangle = SceneObject::Create("Rectangle").Add<AdmobMRec>();
+        rectangle.InitAd(given);
+        const std::string own = given.empty() ? "settings-rectangle" : given;
+        Settings().useAdmobTestAdUnitId = true;
+        EXPECT_EQ(rectangle.rectangleAdUnitId(), "test-banner");
+        Settings().useAdmobTestAdUnitId = false;
+        EXPECT_EQ(rectangle.rectangleAdUnitId(), own);
+    }
 }
 
 TEST_F(AdViews, TheMaxShellRefusesItsRectangleAndShowsNoBanner) {
