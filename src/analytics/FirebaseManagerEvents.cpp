@@ -35,10 +35,10 @@ std::string WithDots(std::string text) {
 }
 
 bool IsWordCharacter(unsigned char c) {
-    return std::isalnum(c) || c >= 0x80;
+    return std::isalnum(c) || c == '_' || c >= 0x80;
 }
 
-/// "ShowSuccess" becomes "show_success".
+/// "ShowSuccess" becomes "show_success", and "Google_AdMob" "google__ad_mob".
 std::string SnakeCase(const std::string& text) {
     std::string snake;
     for (const char c : text) {

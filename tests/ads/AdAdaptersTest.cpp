@@ -131,6 +131,20 @@ TEST_F(AdAdapters, RevenueInMicrosIsReportedWithTheLastMediatedSource) {
     }
 }
 
+TEST(RevenueParameters, TakeAnUnderscoreBeforeEveryCapitalThatFollowsALetterDigitOrUnderscore) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"IRON", "i_r_o_n"},
+        {"BigSource", "big_source"},
+        {"Google_AdMob", "google__ad_mob"},
+        {"Unit2Top", "unit2_top"},
+        {"_Lead", "__lead"},
+        {"Two Words", "two words"},
+        {"Kapı Ad", "kapi ad"},
+        {"", ""},
+    };
+    for (const auto& [value, sent] : cases) EXPECT_EQ(Base::Ads::AdsManager::RegexString(value), sent) << value;
+}
+
 /// Loads nothing itself: the test raises its events.
 struct PuppetService : MediatedAdService {
     void EnableDiagnostics() override {}
