@@ -17,15 +17,15 @@ constexpr double kPieceSeconds = 0.5;
 /// Enough to play on through a frame that stalls.
 constexpr std::size_t kQueuedPieces = 4;
 
+// Compressed blocks are decoded here, as they were encoded: the library's own decoder leaves the last frame of each
+// block unwritten, and the music then ticks with whatever that memory held.
 ALuint LoadBlocks(const ClipData& clip, int first, int count) {
-    constexpr ALenum kFormats[2][2] = {{AL_FORMAT_MONO16, AL_FORMAT_STEREO16},
-                                       {AL_FORMAT_MONO_IMA4, AL_FORMAT_STEREO_IMA4}};
     const WaveInfo& wave = clip.wave;
-    const std::string data = wave.ReadBlocks(clip.path, first, count);
+    const std::vector<std::int16_t> samples = wave.ReadBlocks(clip.path, first, count);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferi(buffer, AL_UNPACK_BLOCK_ALIGNMENT_SOFT, wave.framesPerBlock);
-    alBufferData(buffer, kFormats[wave.compressed][wave.channels - 1], data.data(), data.size(), wave.rate);
+    alBufferData(buffer, wave.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), wave.rate);
     return buffer;
 }
 

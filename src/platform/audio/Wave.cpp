@@ -1,5 +1,7 @@
 #include "platform/audio/Wave.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -33,6 +35,36 @@ bool ReadFormat(std::istream& file, WaveInfo& info) {
     return info.compressed || (kind == kPlainSamples && bits == 16);
 }
 
+/// One IMA ADPCM block: each channel opens with a whole sample and its step, then takes turns with eight codes of
+/// half a byte each.
+void DecodeBlock(const char* block, int channels, int frames, std::int16_t* out) {
+    static constexpr int kSteps[] = {
+        7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+        31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+        130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+        544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+        2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+        9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(block);
+    int sample[2] = {}, step[2] = {};
+    for (int c = 0; c < channels; ++c, bytes += 4) {
+        sample[c] = static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
+        step[c] = std::clamp<int>(bytes[2], 0, 88);
+        out[c] = static_cast<std::int16_t>(sample[c]);
+    }
+    for (int from = 1; from < frames; from += 8) {
+        for (int c = 0; c < channels; ++c, bytes += 4) {
+            for (int i = 0; i < 8 && from + i < frames; ++i) {
+                const int code = bytes[i / 2] >> 4 * (i % 2) & 0xf, size = code & 7;
+                const int change = (2 * size + 1) * kSteps[step[c]] / 8;
+                sample[c] = std::clamp(sample[c] + (code & 8 ? -change : change), -32768, 32767);
+                step[c] = std::clamp(step[c] + (size < 4 ? -1 : 2 * (size - 3)), 0, 88);
+                out[(from + i) * channels + c] = static_cast<std::int16_t>(sample[c]);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<WaveInfo> WaveInfo::Read(const std::string& path) {
@@ -54,7 +86,17 @@ std::optional<WaveInfo> WaveInfo::Read(const std::string& path) {
     return std::nullopt;
 }
 
-std::string WaveInfo::ReadBlocks(const std::string& path, int first, int count) const {
+std::vector<std::int16_t> WaveInfo::ReadBlocks(const std::string& path, int first, int count) const {
     std::ifstream file(path, std::ios::binary);
-    return ReadBytes(file.seekg(dataOffset + first * blockBytes), count * blockBytes);
+    const std::string bytes = ReadBytes(file.seekg(dataOffset + first * blockBytes), count * blockBytes);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(count) * framesPerBlock * channels);
+    if (!compressed) {
+        std::memcpy(samples.data(), bytes.data(), std::min(bytes.size(), samples.size() * 2));
+        return samples;
+    }
+    for (int block = 0; block < count; ++block) {
+        DecodeBlock(bytes.data() + block * blockBytes, channels, framesPerBlock,
+                    samples.data() + static_cast<std::size_t>(block) * framesPerBlock * channels);
+    }
+    return samples;
 }
