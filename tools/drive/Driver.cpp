@@ -183,6 +183,7 @@ void Driver::Launch() {
     const auto isLoading = [] { return Scenes::ActiveName() == "Loading"; };
     Until("the age gate or the game", [&] { return isLoading() || HasButton("YearEarlier"); });
     if (!isLoading()) {
+        // At once, as an impatient player does, before the gate's rectangle and interstitial are under way.
         Tap("YearEarlier");
         Tap("YearConfirm");
     }
