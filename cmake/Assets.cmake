@@ -25,7 +25,7 @@ pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 find_file(SOUND_FONT FluidR3Mono_GM.sf3 REQUIRED PATHS /usr/share/sounds/sf3 /usr/share/soundfonts)
 zorv_sources(sources tools/baker)
 add_executable(zorv-baker ${sources})
-target_include_directories(zorv-baker PRIVATE tools)
+target_include_directories(zorv-baker PRIVATE tools src)  # src for the sound format that the game plays
 target_link_libraries(zorv-baker PRIVATE PkgConfig::FLUIDSYNTH)
 
 file(GLOB recipes CONFIGURE_DEPENDS assets/sound/*.json)

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/audio/Adpcm.h"
+
 namespace {
 
 constexpr int kBlockBytes = 2048;
@@ -41,22 +43,12 @@ void WriteFile(const std::string& path, const std::string& format, const std::st
 }
 
 /// One channel's encoder, which follows what the decoder will make of its codes.
-struct Adpcm {
-    int predicted = 0, stepIndex = 0;
-
+struct Adpcm : AdpcmChannel {
     int Encode(int sample) {
-        static constexpr int kSteps[] = {
-            7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
-            31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
-            130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
-            544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
-            2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
-            9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
-        const int step = kSteps[stepIndex], error = sample - predicted;
-        const int size = std::min(std::abs(error) * 4 / step, 7);
-        predicted = std::clamp(predicted + (error < 0 ? -1 : 1) * (2 * size + 1) * step / 8, -32768, 32767);
-        stepIndex = std::clamp(stepIndex + (size < 4 ? -1 : 2 * (size - 3)), 0, 88);
-        return size | (error < 0 ? 8 : 0);
+        const int error = sample - predicted;
+        const int code = std::min(std::abs(error) * 4 / Step(), 7) | (error < 0 ? 8 : 0);
+        Apply(code);
+        return code;
     }
 
     void PutHeader(std::string& data, int sample) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/audio/Adpcm.h"
+
 namespace {
 
 constexpr int kPlainSamples = 1, kImaAdpcm = 0x11;
@@ -38,28 +40,18 @@ bool ReadFormat(std::istream& file, WaveInfo& info) {
 /// One IMA ADPCM block: each channel opens with a whole sample and its step, then takes turns with eight codes of
 /// half a byte each.
 void DecodeBlock(const char* block, int channels, int frames, std::int16_t* out) {
-    static constexpr int kSteps[] = {
-        7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
-        31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
-        130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
-        544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
-        2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
-        9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
     const auto* bytes = reinterpret_cast<const unsigned char*>(block);
-    int sample[2] = {}, step[2] = {};
+    AdpcmChannel coders[2];
     for (int c = 0; c < channels; ++c, bytes += 4) {
-        sample[c] = static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
-        step[c] = std::clamp<int>(bytes[2], 0, 88);
-        out[c] = static_cast<std::int16_t>(sample[c]);
+        coders[c].predicted = static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
+        coders[c].stepIndex = std::clamp<int>(bytes[2], 0, AdpcmChannel::kLastStep);
+        out[c] = static_cast<std::int16_t>(coders[c].predicted);
     }
     for (int from = 1; from < frames; from += 8) {
         for (int c = 0; c < channels; ++c, bytes += 4) {
             for (int i = 0; i < 8 && from + i < frames; ++i) {
-                const int code = bytes[i / 2] >> 4 * (i % 2) & 0xf, size = code & 7;
-                const int change = (2 * size + 1) * kSteps[step[c]] / 8;
-                sample[c] = std::clamp(sample[c] + (code & 8 ? -change : change), -32768, 32767);
-                step[c] = std::clamp(step[c] + (size < 4 ? -1 : 2 * (size - 3)), 0, 88);
-                out[(from + i) * channels + c] = static_cast<std::int16_t>(sample[c]);
+                coders[c].Apply(bytes[i / 2] >> 4 * (i % 2) & 0xf);
+                out[(from + i) * channels + c] = static_cast<std::int16_t>(coders[c].predicted);
             }
         }
     }
