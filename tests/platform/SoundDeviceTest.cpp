@@ -14,13 +14,13 @@ void Put(std::string& bytes, int value, int size) {
 }
 
 /// A compressed stereo wave whose blocks each hold one level in each ear: every code says "no change".
-std::string SteadyCompressedWave(const std::vector<std::pair<int, int>>& levels) {
+std::string SteadyCompressedWave(const std::vector<std::pair<int, int>>& levels, int blockBytes = kBlockBytes) {
     std::string format;
     for (const auto& [value, size] : {std::pair{0x11, 2},
                                       {2, 2},
                                       {kRate, 4},
                                       {kRate * kBlockBytes / kFramesPerBlock, 4},
-                                      {kBlockBytes, 2},
+                                      {blockBytes, 2},
                                       {4, 2},
                                       {2, 2},
                                       {kFramesPerBlock, 2}}) {
@@ -29,7 +29,7 @@ std::string SteadyCompressedWave(const std::vector<std::pair<int, int>>& levels)
     std::string data;
     for (const auto& [left, right] : levels) {
         for (const int level : {left, right}) Put(data, level & 0xffff, 4);  // the first sample, and the smallest step
-        data.resize(data.size() + kBlockBytes - 8, '\0');
+        data.resize(data.size() + blockBytes - 8, '\0');
     }
     std::string wave = "RIFF";
     Put(wave, static_cast<int>(4 + 8 + format.size() + 8 + data.size()), 4);
@@ -60,6 +60,13 @@ TEST(SoundDevice, HearsEveryFrameOfACompressedClipUpToTheLastOfEachBlock) {
     }
     EXPECT_GT(heard[0], 0);
     EXPECT_LT(heard[2 * kFramesPerBlock], 0);
+}
+
+/// Its codes would run past the end of each block.
+TEST(SoundDevice, RefusesACompressedBlockThatCodesCannotFill) {
+    const TempDir folder;
+    folder.Write("odd.wav", SteadyCompressedWave({{8000, -8000}}, kBlockBytes - 2));
+    EXPECT_FALSE(WaveInfo::Read(folder.Path() + "/odd.wav"));
 }
 
 }  // namespace

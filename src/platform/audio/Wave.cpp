@@ -32,8 +32,11 @@ bool ReadFormat(std::istream& file, WaveInfo& info) {
     info.blockBytes = ReadNumber(file, 2);
     const int bits = ReadNumber(file, 2);
     if (info.channels < 1 || info.channels > 2 || info.rate <= 0 || info.blockBytes == 0) return false;
-    // A block opens with one whole sample in 4 bytes for each channel; the rest take half a byte.
-    if (info.compressed) info.framesPerBlock = (info.blockBytes / info.channels - 4) * 2 + 1;
+    // A block opens with one whole sample in 4 bytes for each channel; the rest take half a byte, in groups of 4 bytes.
+    if (info.compressed) {
+        if (info.blockBytes % (4 * info.channels) != 0 || info.blockBytes <= 4 * info.channels) return false;
+        info.framesPerBlock = (info.blockBytes / info.channels - 4) * 2 + 1;
+    }
     return info.compressed || (kind == kPlainSamples && bits == 16);
 }
 
